@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+struct Vector2 {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct Vector3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    friend Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+    friend Vector3 operator*(float s, Vector3 a) { return a * s; }
+    friend Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+    friend bool operator==(Vector3 a, Vector3 b) = default;
+    Vector3& operator+=(Vector3 b) { return *this = *this + b; }
+    Vector3& operator-=(Vector3 b) { return *this = *this - b; }
+
+    float length() const { return std::sqrt(x * x + y * y + z * z); }
+
+    static float distance(Vector3 a, Vector3 b) { return (a - b).length(); }
+
+    // Moves by at most maxDelta towards target and never passes it.
+    static Vector3 moveTowards(Vector3 current, Vector3 target, float maxDelta);
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// wordgen: checks a word data file, prints its profile, or turns it into a C++ table.
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/wordgen/list_rules.h"
+#include "tools/wordgen/rule_checks.h"
+#include "tools/wordgen/words_parser.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: wordgen check --list N [--headwords FILE] WORDS\n"
+    "       wordgen profile --list N WORDS\n"
+    "       wordgen generate --list N [--headwords FILE] WORDS OUT.cpp\n";
+
+struct Options {
+    std::string command;
+    int list = 0;
+    std::string headwords = WORDGEN_DEFAULT_HEADWORDS;
+    std::vector<std::string> files;
+};
+
+Options parseOptions(int argc, char** argv) {
+    if (argc < 2) throw std::invalid_argument("no command");
+    Options options;
+    options.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--list" || arg == "--headwords") && i + 1 < argc) {
+            std::string value = argv[++i];
+            if (arg == "--list") {
+                options.list = std::stoi(value);
+            } else {
+                options.headwords = value;
+            }
+        } else {
+            options.files.push_back(arg);
+        }
+    }
+    std::size_t files = options.command == "generate" ? 2 : 1;
+    if (options.files.size() != files) throw std::invalid_argument("wrong number of files");
+    return options;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::istringstream text(readText(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+// Parses and checks; prints every violation and returns the records when there is none.
+std::optional<std::vector<wordgen::WordRecord>> checkedRecords(const Options& options) {
+    const std::string& file = options.files.front();
+    const auto& rules = wordgen::listRules(options.list);
+    auto parsed = wordgen::parseWords(readText(file));
+    auto violations = parsed.violations;
+    auto ruleViolations = wordgen::checkWords(parsed.records, rules, readLines(options.headwords));
+    violations.insert(violations.end(), ruleViolations.begin(), ruleViolations.end());
+    wordgen::printViolations(std::cerr, file, violations);
+    if (!violations.empty()) return std::nullopt;
+    return std::move(parsed.records);
+}
+
+int run(const Options& options) {
+    if (options.command == "check") return checkedRecords(options) ? 0 : 1;
+    throw std::invalid_argument("unknown command " + options.command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(parseOptions(argc, argv));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "wordgen: " << e.what() << '\n' << kUsage;
+    } catch (const std::exception& e) {
+        std::cerr << "wordgen: " << e.what() << '\n';
+    }
+    return 2;
+}

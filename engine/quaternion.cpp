@@ -1,0 +1,63 @@
+#include "engine/quaternion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+Quaternion axisAngle(float ax, float ay, float az, float degrees)
+{
+    const float half = degrees * kDegToRad * 0.5f;
+    const float s = std::sin(half);
+    return {std::cos(half), ax * s, ay * s, az * s};
+}
+
+float wrapDegrees(float a)
+{
+    a = std::fmod(a, 360.0f);
+    return a < 0.0f ? a + 360.0f : a;
+}
+
+}  // namespace
+
+Quaternion operator*(Quaternion a, Quaternion b)
+{
+    return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
+            a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
+}
+
+Quaternion Quaternion::fromEuler(Vector3 degrees)
+{
+    return axisAngle(0, 1, 0, degrees.y) * axisAngle(1, 0, 0, degrees.x) * axisAngle(0, 0, 1, degrees.z);
+}
+
+Vector3 Quaternion::toEuler() const
+{
+    const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
+    const float ex = std::asin(sinX);
+    float ey = 0.0f;
+    float ez = 0.0f;
+    if (std::fabs(sinX) < 0.9999f) {
+        ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
+        ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
+    } else {
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+    }
+    return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
+}
+
+Vector3 Quaternion::rotate(Vector3 v) const
+{
+    const Quaternion p{0.0f, v.x, v.y, v.z};
+    const Quaternion r = *this * p * inverse();
+    return {r.x, r.y, r.z};
+}
+
+}  // namespace engine

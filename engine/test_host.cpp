@@ -1,0 +1,45 @@
+#include "engine/test_host.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+TestHost::TestHost() : engine(services.services()) {}
+
+void TestHost::load(const std::string& name, SceneBuilder builder)
+{
+    engine.registerScene(name, std::move(builder));
+    engine.loadScene(name);
+}
+
+void TestHost::step(float dt)
+{
+    engine.step(dt);
+}
+
+void TestHost::run(float seconds, float dt)
+{
+    for (float passed = 0.0f; passed < seconds; passed += dt) {
+        engine.step(dt);
+    }
+}
+
+Object& TestHost::find(std::string_view name) const
+{
+    Object* found = engine.find(name);
+    if (!found) {
+        throw std::logic_error("no active object named \"" + std::string(name) + "\"");
+    }
+    return *found;
+}
+
+std::vector<std::string> TestHost::pendingCallNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& call : engine.pendingCalls()) {
+        names.push_back(call.method);
+    }
+    return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/services/test_services.h"
+
+namespace engine {
+
+// A headless engine on the test services, for tests of scenes and components.
+class TestHost {
+public:
+    TestHost();
+
+    TestServices services;
+    Engine engine;
+
+    // Registers the scene and asks for it; it loads at the next step.
+    void load(const std::string& name, SceneBuilder builder);
+
+    void step(float dt = 1.0f / 60.0f);
+    // Steps with dt until at least `seconds` have passed.
+    void run(float seconds, float dt = 1.0f / 60.0f);
+    // Presses the object's button; refuses an object that is not active.
+    void click(Object& object) { engine.click(object); }
+
+    Scene& scene() const { return engine.scene(); }
+    Object& find(std::string_view name) const;
+
+    std::vector<Engine::PendingCallInfo> pendingCalls() const { return engine.pendingCalls(); }
+    std::vector<std::string> pendingCallNames() const;
+    const std::vector<std::string>& logLines() const { return services.log.lines(); }
+};
+
+}  // namespace engine

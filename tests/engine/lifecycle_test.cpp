@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/test_host.h"
+#include "recorder.h"
+
+using engine::Object;
+using engine::Scene;
+using engine::TestHost;
+using testing::ElementsAreArray;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+struct OrderCase {
+    std::string name;
+    std::function<void(Scene&, Journal&)> build;
+    int frames;
+    Journal expected;
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+Recorder& placeRecorder(Scene& scene, Journal& journal, const std::string& name, Object* parent = nullptr)
+{
+    return scene.createObject(name, parent).addComponent<Recorder>(journal);
+}
+
+std::vector<OrderCase> orderCases()
+{
+    return {
+        {"placed objects all start before the first update",
+         [](Scene& s, Journal& j) {
+             placeRecorder(s, j, "A");
+             placeRecorder(s, j, "B");
+         },
+         2,
+         {"A:firstActivation", "B:firstActivation", "A:start", "B:start", "A:update", "B:update", "A:update",
+          "B:update"}},
+        {"an inactive object waits until it is switched on",
+         [](Scene& s, Journal& j) {
+             Recorder& a = placeRecorder(s, j, "A");
+             placeRecorder(s, j, "B").object().setActive(false);
+             a.onUpdate = [](Recorder& r) {
+                 if (r.updates == 1) {
+                     r.engine().scene().root(1).setActive(true);
+                 }
+             };
+         },
+         2,
+         {"A:firstActivation", "A:start", "A:update", "B:firstActivation", "B:start", "A:update", "B:update"}},
+        {"a start that switches an object on starts it in the same frame",
+         [](Scene& s, Journal& j) {
+             Recorder& a = placeRecorder(s, j, "A");
+             placeRecorder(s, j, "B").object().setActive(false);
+             a.onStart = [](Recorder& r) { r.engine().scene().root(1).setActive(true); };
+         },
+         1,
+         {"A:firstActivation", "A:start", "B:firstActivation", "B:start", "A:update", "B:update"}},
+        {"a copy made from a template starts on its next frame",
+         [](Scene& s, Journal& j) {
+             const auto& tmpl = s.addTemplate("Copy", [&j](Object& root) { root.addComponent<Recorder>(j); });
+             placeRecorder(s, j, "A").onUpdate = [&tmpl](Recorder& r) {
+                 if (r.updates == 1) {
+                     r.engine().instantiate(tmpl);
+                 }
+             };
+         },
+         2,
+         {"A:firstActivation", "A:start", "A:update", "Copy:firstActivation", "Copy:start", "A:update",
+          "Copy:update"}},
+        {"a component removed mid-frame gets no further step and its notice when freed",
+         [](Scene& s, Journal& j) {
+             placeRecorder(s, j, "A").onUpdate = [](Recorder& r) {
+                 if (r.updates == 1) {
+                     r.engine().destroy(r.engine().scene().root(1));
+                 }
+             };
+             placeRecorder(s, j, "B");
+         },
+         2,
+         {"A:firstActivation", "B:firstActivation", "A:start", "B:start", "A:update", "B:switchedOff", "A:update"}},
+        {"a component switched off mid-frame is skipped at once",
+         [](Scene& s, Journal& j) {
+             placeRecorder(s, j, "A").onUpdate = [](Recorder& r) {
+                 if (r.updates == 1) {
+                     r.engine().scene().root(1).setActive(false);
+                 }
+             };
+             placeRecorder(s, j, "B");
+         },
+         2,
+         {"A:firstActivation", "B:firstActivation", "A:start", "B:start", "A:update", "B:switchedOff", "A:update"}},
+        {"switching off a parent notifies the subtree",
+         [](Scene& s, Journal& j) {
+             Recorder& parent = placeRecorder(s, j, "P");
+             placeRecorder(s, j, "C", &parent.object());
+             parent.onUpdate = [](Recorder& r) { r.object().setActive(false); };
+         },
+         1,
+         {"P:firstActivation", "C:firstActivation", "P:start", "C:start", "P:update", "P:switchedOff",
+          "C:switchedOff"}},
+        {"delayed calls run in due order, ties in request order, also while inactive",
+         [](Scene& s, Journal& j) {
+             placeRecorder(s, j, "A").onStart = [](Recorder& r) {
+                 r.invoke("Pong", 0.02f);
+                 r.invoke("Ping", 0.01f);
+                 r.invoke("Pong", 0.01f);
+                 r.object().setActive(false);
+             };
+         },
+         3,
+         {"A:firstActivation", "A:start", "A:switchedOff", "A:Ping", "A:Pong", "A:Pong"}},
+    };
+}
+
+class LifecycleOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(LifecycleOrder, FollowsTheFrameRules)
+{
+    const OrderCase& c = GetParam();
+    Journal journal;
+    TestHost host;
+    host.load("Test", [&](Scene& s) { c.build(s, journal); });
+    for (int i = 0; i < c.frames; ++i) {
+        host.step(0.01f);
+    }
+    EXPECT_THAT(journal, ElementsAreArray(c.expected));
+    EXPECT_TRUE(host.logLines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, LifecycleOrder, testing::ValuesIn(orderCases()),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(Removal, ObjectStaysInItsParentUntilTheEndOfTheFrame)
+{
+    Journal journal;
+    TestHost host;
+    std::size_t childrenSeenAfterDestroy = 0;
+    host.load("Test", [&](Scene& s) {
+        Recorder& parent = placeRecorder(s, journal, "P");
+        placeRecorder(s, journal, "C1", &parent.object());
+        placeRecorder(s, journal, "C2", &parent.object());
+        parent.onUpdate = [&](Recorder& r) {
+            for (Object* child : r.object().children()) {
+                r.engine().destroy(*child);
+            }
+            childrenSeenAfterDestroy = r.object().childCount();
+        };
+    });
+    host.step();
+    EXPECT_EQ(childrenSeenAfterDestroy, 2u);
+    EXPECT_EQ(host.scene().root(0).childCount(), 0u);
+}
+
+TEST(Removal, CancelsDelayedCallsAndFreesSubtreeFirst)
+{
+    Journal journal;
+    TestHost host;
+    host.load("Test", [&](Scene& s) {
+        Recorder& parent = placeRecorder(s, journal, "P");
+        placeRecorder(s, journal, "C", &parent.object()).onStart = [](Recorder& r) { r.invoke("Ping", 0.5f); };
+    });
+    host.step();
+    ASSERT_THAT(host.pendingCallNames(), ElementsAreArray({"Ping"}));
+    journal.clear();
+    host.engine.destroy(host.scene().root(0));
+    EXPECT_TRUE(host.pendingCallNames().empty());
+    host.run(1.0f);
+    EXPECT_THAT(journal, ElementsAreArray({"P:switchedOff", "C:switchedOff"}));
+    EXPECT_EQ(host.scene().rootCount(), 0u);
+}
+
+TEST(SceneLoad, AskedDuringAFrameHappensAtTheNextFrame)
+{
+    Journal journal;
+    TestHost host;
+    host.engine.registerScene("Second", [&](Scene& s) { placeRecorder(s, journal, "S"); });
+    host.load("First", [&](Scene& s) {
+        placeRecorder(s, journal, "F").onUpdate = [](Recorder& r) {
+            r.invoke("Ping", 5.0f);
+            r.engine().loadScene("Second");
+        };
+        placeRecorder(s, journal, "G");
+    });
+    host.step();
+    EXPECT_EQ(host.scene().name(), "First");
+    host.step();
+    EXPECT_EQ(host.scene().name(), "Second");
+    EXPECT_TRUE(host.pendingCallNames().empty());
+    EXPECT_THAT(journal, ElementsAreArray({"F:firstActivation", "G:firstActivation", "F:start", "G:start",
+                                           "F:update", "G:update", "F:switchedOff", "G:switchedOff",
+                                           "S:firstActivation", "S:start", "S:update"}));
+}
+
+TEST(SceneLoad, UnknownNameIsRefused)
+{
+    TestHost host;
+    EXPECT_THROW(host.engine.loadScene("Nowhere"), std::invalid_argument);
+}
+
+TEST(Clock, SurvivesSceneLoads)
+{
+    TestHost host;
+    host.load("A", [](Scene&) {});
+    host.engine.registerScene("B", [](Scene&) {});
+    host.step(0.25f);
+    host.engine.loadScene("B");
+    host.step(0.5f);
+    EXPECT_FLOAT_EQ(host.engine.clock().time(), 0.75f);
+    EXPECT_FLOAT_EQ(host.engine.clock().deltaTime(), 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene.h"
+#include "engine/test_host.h"
+#include "engine/vector.h"
+
+using engine::Object;
+using engine::Quaternion;
+using engine::Scene;
+using engine::TestHost;
+using engine::Vector3;
+
+namespace {
+
+void expectNear(Vector3 actual, Vector3 expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+}
+
+struct Fixture {
+    TestHost host;
+    Object* a = nullptr;
+    Object* b = nullptr;
+    Object* item = nullptr;
+
+    Fixture()
+    {
+        host.load("T", [this](Scene& s) {
+            a = &s.createObject("A");
+            a->transform().localPosition = {100, 50, 0};
+            a->transform().localScale = {2, 2, 1};
+            a->transform().rotate({0, 0, 90});
+            b = &s.createObject("B");
+            b->transform().localPosition = {-30, 10, 0};
+            b->transform().localScale = {0.5f, 0.5f, 1};
+            item = &a->createChild("Item");
+            item->transform().localPosition = {10, 0, 0};
+        });
+        host.step();
+    }
+};
+
+TEST(Transform, WorldPositionGoesThroughRotationAndScale)
+{
+    Fixture f;
+    // (10, 0) scaled by 2 is (20, 0), turned 90 degrees about z is (0, 20), plus (100, 50).
+    expectNear(f.item->transform().position(), {100, 70, 0});
+}
+
+TEST(Transform, SetParentKeepingWorldPositionKeepsPlaceRotationAndSize)
+{
+    Fixture f;
+    const Vector3 before = f.item->transform().position();
+    f.item->setParent(f.b, true);
+    expectNear(f.item->transform().position(), before);
+    expectNear(f.item->transform().lossyScale(), {2, 2, 1});
+    expectNear(f.item->transform().rotation().rotate({1, 0, 0}), {0, 1, 0});
+    expectNear(f.item->transform().localScale, {4, 4, 1});
+}
+
+TEST(Transform, SetParentWithoutKeepingKeepsLocalValues)
+{
+    Fixture f;
+    f.item->setParent(f.b, false);
+    expectNear(f.item->transform().localPosition, {10, 0, 0});
+    expectNear(f.item->transform().position(), {-25, 10, 0});
+    EXPECT_EQ(&f.b->child(0), f.item);
+    EXPECT_EQ(f.a->childCount(), 0u);
+}
+
+TEST(Transform, SetParentToRootAndBack)
+{
+    Fixture f;
+    const Vector3 before = f.item->transform().position();
+    f.item->setParent(nullptr, true);
+    expectNear(f.item->transform().localPosition, before);
+    f.item->setParent(f.a, true);
+    expectNear(f.item->transform().localPosition, {10, 0, 0});
+}
+
+TEST(Transform, RefusesAParentInsideItsOwnSubtree)
+{
+    Fixture f;
+    EXPECT_THROW(f.a->setParent(f.item), std::invalid_argument);
+}
+
+TEST(Transform, RotateTurnsAboutTheObjectsOwnAxes)
+{
+    Fixture f;
+    Object& o = *f.b;
+    o.transform().rotate({0, 0, 90});
+    o.transform().rotate({90, 0, 0});
+    // After the turn about z, the object's own x axis points along world y; a turn about it
+    // leaves that axis where it is.
+    expectNear(o.transform().rotation().rotate({1, 0, 0}), {0, 1, 0});
+    expectNear(o.transform().rotation().rotate({0, 1, 0}), {0, 0, 1});
+}
+
+TEST(Transform, EulerAnglesRoundTrip)
+{
+    const Vector3 angles{30, 45, 60};
+    expectNear(Quaternion::fromEuler(angles).toEuler(), angles);
+}
+
+TEST(Vector, MoveTowardsNeverOvershoots)
+{
+    struct Case {
+        Vector3 from, to;
+        float step;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {10, 0, 0}, 3, {3, 0, 0}},
+        {{0, 0, 0}, {10, 0, 0}, 10, {10, 0, 0}},
+        {{0, 0, 0}, {10, 0, 0}, 25, {10, 0, 0}},
+        {{0, 0, 0}, {3, 4, 0}, 2.5f, {1.5f, 2, 0}},
+        {{5, 5, 5}, {5, 5, 5}, 1, {5, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        expectNear(Vector3::moveTowards(c.from, c.to, c.step), c.expected);
+    }
+    EXPECT_FLOAT_EQ(Vector3::distance({0, 0, 0}, {3, 4, 0}), 5.0f);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/test_host.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+using engine::Button;
+using engine::Image;
+using engine::Object;
+using engine::Scene;
+using engine::TestHost;
+using testing::ElementsAre;
+
+namespace {
+
+Object& placeButton(Scene& s, const std::string& name, std::vector<std::string>& clicks, Object* parent = nullptr)
+{
+    Object& o = s.createObject(name, parent);
+    o.addComponent<Image>();
+    o.addComponent<Button>().addSceneListener([&clicks, name] { clicks.push_back(name); });
+    return o;
+}
+
+TEST(ButtonListeners, RemoveAllKeepsSceneBoundOnes)
+{
+    std::vector<std::string> clicks;
+    TestHost host;
+    host.load("T", [&](Scene& s) { placeButton(s, "B", clicks); });
+    host.step();
+    Button& button = host.find("B").getComponent<Button>();
+    button.addListener([&] { clicks.push_back("code"); });
+    host.click(host.find("B"));
+    button.removeAllListeners();
+    host.click(host.find("B"));
+    EXPECT_THAT(clicks, ElementsAre("B", "code", "B"));
+}
+
+TEST(ButtonListeners, PressRunsASnapshot)
+{
+    std::vector<std::string> clicks;
+    TestHost host;
+    host.load("T", [&](Scene& s) { placeButton(s, "B", clicks); });
+    host.step();
+    Button& button = host.find("B").getComponent<Button>();
+    button.addListener([&] {
+        clicks.push_back("first");
+        button.removeAllListeners();
+        button.addListener([&] { clicks.push_back("added during press"); });
+    });
+    host.click(host.find("B"));
+    EXPECT_THAT(clicks, ElementsAre("B", "first"));
+}
+
+TEST(ButtonListeners, ClickRefusesAnInactiveObject)
+{
+    std::vector<std::string> clicks;
+    TestHost host;
+    host.load("T", [&](Scene& s) { placeButton(s, "B", clicks).setActive(false); });
+    host.step();
+    EXPECT_THROW(host.click(host.scene().root(0)), std::logic_error);
+    EXPECT_TRUE(clicks.empty());
+}
+
+struct PressCase {
+    const char* name;
+    float x, y;
+    const char* clicked;
+    friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HitTesting : public testing::TestWithParam<PressCase> {};
+
+TEST_P(HitTesting, PressGoesToTheTopmostTarget)
+{
+    std::vector<std::string> clicks;
+    TestHost host;
+    host.load("T", [&](Scene& s) {
+        Object& back = placeButton(s, "Back", clicks);
+        back.transform().size = {400, 400};
+        // A labelled button: its label image has no button, so the press climbs to the parent.
+        Object& labelled = placeButton(s, "Labelled", clicks);
+        labelled.transform().localPosition = {-150, 0, 0};
+        Object& label = labelled.createChild("Label");
+        label.addComponent<Image>();
+        label.transform().size = {40, 40};
+        // A panel with a full-size background and no button swallows what lies beneath it.
+        Object& panel = s.createObject("Panel");
+        panel.transform().localPosition = {150, 0, 0};
+        panel.addComponent<Image>();
+        // Hidden and non-target images catch nothing.
+        Object& hidden = s.createObject("Hidden");
+        hidden.transform().localPosition = {0, 150, 0};
+        hidden.addComponent<Image>().setEnabled(false);
+        Object& decoration = s.createObject("Decoration");
+        decoration.transform().localPosition = {0, -150, 0};
+        decoration.addComponent<Image>().raycastTarget = false;
+    });
+    host.step();
+    const PressCase& c = GetParam();
+    Object* clicked = host.engine.press({c.x, c.y});
+    EXPECT_EQ(clicked ? clicked->name() : std::string("none"), c.clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, HitTesting,
+                         testing::Values(PressCase{"background", 0, 0, "Back"},
+                                         PressCase{"label", -150, 10, "Labelled"},
+                                         PressCase{"panel", 150, 0, "none"},
+                                         PressCase{"disabled image", 0, 150, "Back"},
+                                         PressCase{"not a target", 0, -150, "Back"},
+                                         PressCase{"outside", 500, 500, "none"}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n) {
+                                 if (ch == ' ') ch = '_';
+                             }
+                             return n;
+                         });
+
+TEST(Lookup, ByTypeOnObjectAndSubtree)
+{
+    TestHost host;
+    host.load("T", [&](Scene& s) {
+        Object& root = s.createObject("Root");
+        Object& hidden = root.createChild("Hidden");
+        hidden.addComponent<Button>();
+        hidden.setActive(false);
+        root.createChild("Shown").createChild("Deep").addComponent<Image>();
+    });
+    host.step();
+    Object& root = host.find("Root");
+    EXPECT_EQ(root.tryGetComponent<Image>(), nullptr);
+    EXPECT_THROW(root.getComponent<Image>(), engine::MissingComponent);
+    EXPECT_EQ(&root.getComponentInChildren<Image>(), root.child(1).child(0).tryGetComponent<Image>());
+    EXPECT_EQ(root.tryGetComponentInChildren<Button>(), nullptr);
+    EXPECT_NE(root.tryGetComponentInChildren<Button>(true), nullptr);
+    EXPECT_EQ(host.engine.find("Hidden"), nullptr);
+    EXPECT_EQ(root.findChild("Shown"), &root.child(1));
+    EXPECT_THROW(root.child(2), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/services/preference_values.h"
+#include "engine/services/preferences.h"
+
+namespace engine {
+
+// Preferences held in memory only, for tests; counts the commits asked for.
+class MemoryPreferences : public Preferences {
+public:
+    int getInt(std::string_view key) const override { return values_.getInt(key); }
+    std::string getString(std::string_view key) const override { return values_.getString(key); }
+    void setInt(std::string_view key, int value) override { values_.set(key, value); }
+    void setString(std::string_view key, std::string_view value) override
+    {
+        values_.set(key, std::string(value));
+    }
+    void commit() override { ++commits_; }
+
+    int commits() const { return commits_; }
+
+private:
+    PreferenceValues values_;
+    int commits_ = 0;
+};
+
+}  // namespace engine

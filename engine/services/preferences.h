@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Persistent integer and text values by key. A key holds one value of one
+// type; writing the other type replaces it. A key never written, or read as
+// the type it does not hold, reads 0 or "". Every read sees every earlier
+// write at once; commit() makes the writes since the last commit durable
+// together (the engine calls it at the end of each frame and at quit).
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    virtual int getInt(std::string_view key) const = 0;
+    virtual std::string getString(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual void commit() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/services/random.h"
+
+namespace engine {
+
+// Pseudo-random numbers from a seed: the same seed gives the same sequence.
+class SeededRandom : public Random {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+
+    int rangeInt(int min, int max) override;
+    // Also defined when max < min: the result then lies in [max, min].
+    float rangeFloat(float min, float max) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace engine

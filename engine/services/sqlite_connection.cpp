@@ -1,0 +1,116 @@
+#include "engine/services/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+
+}  // namespace
+
+bool SqliteError::transient() const
+{
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file)
+{
+    const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        SqliteError failure = error("open " + file.string());
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw failure;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+}
+
+SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+
+void SqliteConnection::run(std::string_view sql) { SqliteStatement(*this, sql).execute(); }
+
+bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+SqliteError SqliteConnection::error(std::string_view operation) const
+{
+    if (!db_) return SqliteError(std::string(operation) + ": out of memory", SQLITE_NOMEM);
+    return SqliteError(std::string(operation) + ": " + sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)
+    : connection_(connection)
+{
+    const int rc = sqlite3_prepare_v2(connection.handle(), sql.data(), static_cast<int>(sql.size()),
+                                      &statement_, nullptr);
+    if (rc != SQLITE_OK) throw connection.error("prepare " + std::string(sql));
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+
+void SqliteStatement::bind(int index, std::int64_t value)
+{
+    if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) {
+        throw connection_.error("bind");
+    }
+}
+
+void SqliteStatement::bind(int index, std::string_view value)
+{
+    if (sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK) {
+        throw connection_.error("bind");
+    }
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw connection_.error(std::string("run ") + sqlite3_sql(statement_));
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+void SqliteStatement::execute()
+{
+    try {
+        while (step()) {
+        }
+    } catch (...) {
+        reset();
+        throw;
+    }
+    reset();
+}
+
+bool SqliteStatement::columnIsInteger(int column) const
+{
+    return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
+}
+
+bool SqliteStatement::columnIsText(int column) const
+{
+    return sqlite3_column_type(statement_, column) == SQLITE_TEXT;
+}
+
+std::int64_t SqliteStatement::columnInteger(int column) const
+{
+    return sqlite3_column_int64(statement_, column);
+}
+
+std::string SqliteStatement::columnText(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                : std::string{};
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// A failed SQLite call, or a database that is not what was expected; what()
+// names the operation and the reason.
+class SqliteError : public std::runtime_error {
+public:
+    explicit SqliteError(const std::string& message, int code = 0)
+        : std::runtime_error(message), code_(code)
+    {
+    }
+
+    // Busy, locked or out of memory: a failure that says nothing about the
+    // file's content.
+    bool transient() const;
+
+private:
+    int code_;
+};
+
+// One open database file. Everything runs through prepared statements.
+class SqliteConnection {
+public:
+    // Opens an existing file for reading and writing; never creates one.
+    explicit SqliteConnection(const std::filesystem::path& file);
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    // Prepares and runs a statement without parameters or results.
+    void run(std::string_view sql);
+    bool inTransaction() const;
+    SqliteError error(std::string_view operation) const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class SqliteStatement {
+public:
+    SqliteStatement(SqliteConnection& connection, std::string_view sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Parameters count from 1, as in SQL.
+    void bind(int index, std::int64_t value);
+    void bind(int index, std::string_view value);
+    // Returns true while a result row is available.
+    bool step();
+    // Makes the statement ready to bind and run again.
+    void reset();
+    // Runs to the end, ignoring result rows, and resets, also when it fails.
+    void execute();
+
+    bool columnIsInteger(int column) const;
+    bool columnIsText(int column) const;
+    std::int64_t columnInteger(int column) const;
+    std::string columnText(int column) const;
+
+private:
+    SqliteConnection& connection_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace engine

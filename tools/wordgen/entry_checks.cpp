@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "tools/wordgen/forms_notation.h"
 #include "tools/wordgen/sections.h"
 #include "tools/wordgen/utf8.h"
 
@@ -22,8 +23,6 @@ constexpr std::string_view kSenseSeparator = "、";
 constexpr std::string_view kEnglishMark = "●";
 constexpr std::string_view kTranslationMark = "\u3007";
 constexpr std::string_view kWhiteCircle = "\u25CB";
-
-constexpr std::array<std::string_view, 4> kVerbLabels{"(現在分詞)", "(過去形)", "(過去分詞)", "(三人称単数現在)"};
 
 struct ColumnLimits {
     std::string_view name;

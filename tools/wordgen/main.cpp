@@ -1,4 +1,5 @@
 // wordgen: checks a word data file, prints its profile, or turns it into a C++ table.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "tools/wordgen/list_rules.h"
+#include "tools/wordgen/profile.h"
 #include "tools/wordgen/rule_checks.h"
+#include "tools/wordgen/table_emitter.h"
 #include "tools/wordgen/words_parser.h"
 
 namespace {
@@ -75,8 +78,27 @@ std::optional<std::vector<wordgen::WordRecord>> checkedRecords(const Options& op
     return std::move(parsed.records);
 }
 
+int profile(const Options& options) {
+    auto parsed = wordgen::parseWords(readText(options.files.front()));
+    wordgen::printProfile(std::cout, wordgen::computeFigures(parsed.records), wordgen::statedFigures(options.list));
+    return 0;
+}
+
+int generate(const Options& options) {
+    auto records = checkedRecords(options);
+    if (!records) return 1;
+    const std::string& source = options.files.front();
+    std::ofstream out(options.files.back(), std::ios::binary);
+    out << wordgen::emitTable(*records, options.list, std::filesystem::path(source).filename().string());
+    if (!out) throw std::runtime_error("cannot write " + options.files.back());
+    return 0;
+}
+
 int run(const Options& options) {
+    wordgen::listRules(options.list);
     if (options.command == "check") return checkedRecords(options) ? 0 : 1;
+    if (options.command == "profile") return profile(options);
+    if (options.command == "generate") return generate(options);
     throw std::invalid_argument("unknown command " + options.command);
 }
 
@@ -85,6 +107,8 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     try {
         return run(parseOptions(argc, argv));
+    } catch (const std::out_of_range& e) {
+        std::cerr << "wordgen: " << e.what() << '\n' << kUsage;
     } catch (const std::invalid_argument& e) {
         std::cerr << "wordgen: " << e.what() << '\n' << kUsage;
     } catch (const std::exception& e) {

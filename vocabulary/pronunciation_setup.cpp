@@ -1,0 +1,21 @@
+#include "vocabulary/pronunciation_setup.h"
+
+#include <string>
+
+#include "vocabulary/list_access.h"
+#include "vocabulary/pronunciation.h"
+#include "vocabulary/word_tables.h"
+
+void addFilledPronunciationLists(engine::Scene& scene, engine::Object& holder)
+{
+    addPronunciationLists(holder);
+    for (int n = 1; n <= 10; ++n) {
+        auto& templates = pronunciationListOn(holder, n);
+        for (const WordEntry& entry : authoredWordTable(n)) {
+            const std::string word(entry[headword]);
+            templates.emplace_back(&scene.addTemplate("Onsei " + word, [word](engine::Object& root) {
+                root.addComponent<Pronunciation>().word = word;
+            }));
+        }
+    }
+}

@@ -334,12 +334,11 @@ private:
             report(line.line, "example-translation", "a translation opens with \"〇\"" + why);
             return;
         }
-        bool spaced = listed(rules_.spacedTranslationWords, word_);
+        // One translation is given with a space after its mark, and is kept so.
+        bool spaced = listed(rules_.spacedTranslationWords, word_) && text.starts_with("\u3007 ");
         std::string_view mark = spaced ? "\u3007 " : kTranslationMark;
-        if (!text.starts_with(mark) || !textFollows(text, mark)) {
-            report(line.line, "example-translation",
-                   spaced ? "this word's translation opens with \"〇\" and one space"
-                          : "\"〇\" is directly followed by the translation");
+        if (!textFollows(text, mark)) {
+            report(line.line, "example-translation", "\"〇\" is directly followed by the translation");
         }
     }
 

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <string>
+
+#include "vocabulary/word_tables.h"
+#include "words_fixture.h"
+
+namespace {
+
+constexpr int kEntries = 300;
+
+class WordTable : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        table_ = authoredWordTable(GetParam());
+        if (table_.empty()) GTEST_SKIP() << "list " << GetParam() << " has no data file yet";
+    }
+
+    int firstWord() const { return (GetParam() - 1) * kEntries; }
+
+    std::span<const WordEntry> table_;
+};
+
+TEST_P(WordTable, HoldsItsNumberedEntries) {
+    ASSERT_EQ(table_.size(), static_cast<std::size_t>(kEntries));
+    for (int i = 0; i < kEntries; ++i) {
+        const WordEntry& entry = table_[i];
+        int word = firstWord() + i;
+        EXPECT_EQ(entry[numberText], std::to_string(word));
+        EXPECT_EQ(std::stoi(std::string(entry[numberText])), word);
+        EXPECT_EQ(entry[headword], fixtureHeadwords().at(word)) << "word " << word;
+    }
+}
+
+TEST_P(WordTable, ColumnsAreNonEmptyAndLinedAsTheirKindIs) {
+    for (const WordEntry& entry : table_) {
+        for (std::size_t column = 0; column < entry.size(); ++column) {
+            std::string_view text = entry[column];
+            ASSERT_FALSE(text.empty()) << "word " << entry[numberText] << " column " << column;
+            EXPECT_NE(text.front(), '\n') << "word " << entry[numberText] << " column " << column;
+            EXPECT_NE(text.back(), '\n') << "word " << entry[numberText] << " column " << column;
+            if (column <= gloss) {
+                EXPECT_EQ(text.find('\n'), std::string_view::npos) << "word " << entry[numberText];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WordTable, testing::Range(1, 11));
+
+TEST(WordTables, HeadwordsAreDistinctIgnoringCase) {
+    std::map<std::string, std::string_view> seen;
+    for (int list = 1; list <= 10; ++list) {
+        for (const WordEntry& entry : authoredWordTable(list)) {
+            std::string lower(entry[headword]);
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            auto [at, fresh] = seen.emplace(lower, entry[numberText]);
+            EXPECT_TRUE(fresh) << entry[headword] << " is word " << at->second << " and " << entry[numberText];
+        }
+    }
+    if (seen.empty()) GTEST_SKIP() << "no list has a data file yet";
+}
+
+TEST(WordTables, OnlyListsOneToTenExist) {
+    EXPECT_THROW(authoredWordTable(0), std::out_of_range);
+    EXPECT_THROW(authoredWordTable(11), std::out_of_range);
+    EXPECT_THROW(authoredWordTable(-1), std::out_of_range);
+}
+
+}  // namespace

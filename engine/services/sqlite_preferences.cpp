@@ -34,7 +34,7 @@ SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(
     }
 }
 
-SqlitePreferences::~SqlitePreferences() { close(); }
+SqlitePreferences::~SqlitePreferences() = default;
 
 void SqlitePreferences::setInt(std::string_view key, int value)
 {
@@ -88,6 +88,11 @@ void SqlitePreferences::open()
     connection_ = std::make_unique<SqliteConnection>(file_);
     checkIntegrity();
     prepareTable();
+    // Only once the file is known to be ours. A write-ahead log commits
+    // without waiting for the disk, so a frame with writes does not stall;
+    // a commit stays all or nothing.
+    connection_->run("PRAGMA journal_mode = WAL");
+    connection_->run("PRAGMA synchronous = NORMAL");
     load();
     prepareStatements();
 }

@@ -55,7 +55,10 @@ unsigned modeOf(const fs::path& path)
     return info.st_mode & 07777;
 }
 
-// Runs body in a child process that is then killed, so nothing is cleaned up.
+// Ends the process at once: no destructor, no clean-up.
+void dieHere() { raise(SIGKILL); }
+
+// Runs body, which must end in dieHere(), in a child process.
 void inKilledChild(const std::function<void()>& body)
 {
     const pid_t pid = fork();
@@ -66,7 +69,6 @@ void inKilledChild(const std::function<void()>& body)
         } catch (...) {
             _exit(2);
         }
-        raise(SIGKILL);
         _exit(3);
     }
     int status = 0;
@@ -114,6 +116,7 @@ TEST_F(SqlitePreferencesFile, AKilledProcessKeepsCommittedFramesWholeAndLosesThe
         store.commit();
         store.setInt("coins", 0);
         store.setString("book", "12/305");
+        dieHere();
     });
 
     SqlitePreferences store(file(), log_);
@@ -129,11 +132,34 @@ TEST_F(SqlitePreferencesFile, AFrameNeverCommittedLeavesNoneOfItsWrites)
         SqlitePreferences store(file(), log_);
         store.setInt("coins", 1000);
         store.setString("date", "2024/3/7");
+        dieHere();
     });
 
     SqlitePreferences store(file(), log_);
     EXPECT_EQ(store.getInt("coins"), 0);
     EXPECT_EQ(store.getString("date"), "");
+}
+
+TEST_F(SqlitePreferencesFile, AFailedCommitKeepsItsWritesForTheNext)
+{
+    SqlitePreferences store(file(), log_);
+    store.setInt("coins", 1000);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.commit();
+    EXPECT_TRUE(log_.contains("could not save"));
+    EXPECT_EQ(store.getInt("coins"), 1000);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.setString("date", "2024/3/7");
+    store.commit();
+
+    SqlitePreferences reopened(file(), log_);
+    EXPECT_EQ(reopened.getInt("coins"), 1000);
+    EXPECT_EQ(reopened.getString("date"), "2024/3/7");
 }
 
 TEST_F(SqlitePreferencesFile, CreatesTheFileAndMissingDirectoriesForTheOwnerAlone)
@@ -144,6 +170,8 @@ TEST_F(SqlitePreferencesFile, CreatesTheFileAndMissingDirectoriesForTheOwnerAlon
     store.commit();
 
     EXPECT_EQ(modeOf(nested), 0600u);
+    EXPECT_EQ(modeOf(nested.string() + "-wal"), 0600u);
+    EXPECT_EQ(modeOf(nested.string() + "-shm"), 0600u);
     EXPECT_EQ(modeOf(nested.parent_path()), 0700u);
     EXPECT_EQ(modeOf(nested.parent_path().parent_path()), 0700u);
 }
@@ -172,7 +200,7 @@ TEST_P(DamagedDatabase, IsMovedAsideAndTheStoreStartsAfresh)
 
     const std::vector<fs::path> aside = asideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(readBytes(aside[0]), oldBytes);
+    EXPECT_TRUE(readBytes(aside[0]) == oldBytes) << "the moved file differs from the damaged one";
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_TRUE(log_.contains(file().string() + " "));
     EXPECT_TRUE(log_.contains(aside[0].string()));

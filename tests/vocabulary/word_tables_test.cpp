@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -61,6 +62,23 @@ TEST(WordTables, HeadwordsAreDistinctIgnoringCase) {
         }
     }
     if (seen.empty()) GTEST_SKIP() << "no list has a data file yet";
+}
+
+// The crossword builder draws words by length from this stock.
+TEST(HeadwordFixture, HoldsTheVocabularyByLengthWithItsCapitals) {
+    const auto& headwords = fixtureHeadwords();
+    ASSERT_EQ(headwords.size(), 3000u);
+    const std::map<std::size_t, int> expected{{1, 2},   {2, 31},  {3, 172}, {4, 502}, {5, 485},
+                                              {6, 491}, {7, 447}, {8, 309}, {9, 226}, {10, 165},
+                                              {11, 94}, {12, 39}, {13, 25}, {14, 12}};
+    std::map<std::size_t, int> byLength;
+    int withCapitals = 0;
+    for (const auto& word : headwords) {
+        ++byLength[word.size()];
+        if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) ++withCapitals;
+    }
+    EXPECT_EQ(byLength, expected);
+    EXPECT_EQ(withCapitals, 41);
 }
 
 TEST(WordTables, OnlyListsOneToTenExist) {

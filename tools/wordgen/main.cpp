@@ -1,4 +1,5 @@
 // wordgen: checks a word data file, prints its profile, or turns it into a C++ table.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,6 +29,13 @@ struct Options {
     std::vector<std::string> files;
 };
 
+int listNumber(const std::string& text) {
+    bool digits = !text.empty() && text.size() <= 2 &&
+                  std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) throw std::invalid_argument("--list takes a number from 1 to 10");
+    return std::stoi(text);
+}
+
 Options parseOptions(int argc, char** argv) {
     if (argc < 2) throw std::invalid_argument("no command");
     Options options;
@@ -37,7 +45,7 @@ Options parseOptions(int argc, char** argv) {
         if ((arg == "--list" || arg == "--headwords") && i + 1 < argc) {
             std::string value = argv[++i];
             if (arg == "--list") {
-                options.list = std::stoi(value);
+                options.list = listNumber(value);
             } else {
                 options.headwords = value;
             }

@@ -45,11 +45,6 @@ void checkFixture(const WordRecord& record, int word, const std::vector<std::str
 Violations checkWords(const std::vector<WordRecord>& records, const ListRules& rules,
                       const std::vector<std::string>& headwords) {
     Violations out;
-    if (records.size() != kEntriesPerList) {
-        int line = records.empty() ? 1 : records.back().line;
-        out.push_back({line, "?", "record-count",
-                       "a list holds 300 records, this file " + std::to_string(records.size())});
-    }
     std::map<std::string, std::string> seen;  // lower-cased headword -> number
     for (std::size_t i = 0; i < records.size(); ++i) {
         const WordRecord& record = records[i];
@@ -62,6 +57,11 @@ Violations checkWords(const std::vector<WordRecord>& records, const ListRules& r
                            "\"" + record.headword + "\" is also word " + at->second});
         }
         if (record.complete) checkEntry(record, word, rules, out);
+    }
+    if (records.size() != kEntriesPerList) {
+        int line = records.empty() ? 1 : records.back().line;
+        out.push_back({line, "?", "record-count",
+                       "a list holds 300 records, this file " + std::to_string(records.size())});
     }
     std::stable_sort(out.begin(), out.end(), [](const Violation& a, const Violation& b) { return a.line < b.line; });
     return out;

@@ -23,12 +23,13 @@ std::string typeName(const Component& component)
     return name;
 }
 
+// Visits the object and its subtree depth first; the visitor must not change the hierarchy.
 template <class F>
 void forEachInSubtree(Object& object, F&& visit)
 {
     visit(object);
-    for (Object* child : object.children()) {
-        forEachInSubtree(*child, visit);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        forEachInSubtree(object.child(i), visit);
     }
 }
 
@@ -101,14 +102,18 @@ void Engine::unloadScene()
     if (!scene_) {
         return;
     }
+    std::vector<Component*> leaving;
     for (Object* root : scene_->roots()) {
         forEachInSubtree(*root, [&](Object& object) {
             for (const auto& c : object.components()) {
                 if (c->isOn()) {
-                    notifyOff(*c);
+                    leaving.push_back(c.get());
                 }
             }
         });
+    }
+    for (Component* c : leaving) {
+        notifyOff(*c);
     }
     delayedCalls_.clear();
     components_.clear();

@@ -187,3 +187,36 @@ TEST(Pronunciation, ACopyPlaysItsWordAndRemovesItself)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Vocabulary, EveryNumberResolvesToItsOwnEntry)
+{
+    for (int n = 1; n <= 10; ++n) {
+        if (authoredWordTable(n).empty()) {
+            GTEST_SKIP() << "word list " << n << " not written yet";
+        }
+    }
+    TestHost host;
+    ListConect* lookup = nullptr;
+    host.load("Words", [&](Scene& s) {
+        Object& lists = s.createObject("Lists");
+        Object& sounds = s.createObject("Sounds");
+        addWordLists(lists);
+        addFilledPronunciationLists(s, sounds);
+        lookup = &s.createObject("Lookup").addComponent<ListConect>();
+        lookup->ListObj = lists;
+        lookup->OnseiListObj = sounds;
+    });
+    host.step();
+    ASSERT_EQ(lookup->listAllSuu, 3000);
+    for (int number = 0; number < 3000; ++number) {
+        lookup->pickupNum = number;
+        lookup->PickUpTangoGet();
+        ASSERT_EQ((*lookup->pickupTangos)[numberText], std::to_string(number));
+        ASSERT_EQ(lookup->pickupOnseiObj->name(), "Onsei " + std::string((*lookup->pickupTangos)[headword]));
+    }
+    EXPECT_TRUE(host.logLines().empty());
+}
+
+}  // namespace

@@ -57,9 +57,9 @@ struct SideCase {
     friend void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FlyIn : public testing::TestWithParam<SideCase> {};
+class CellFlyIn : public testing::TestWithParam<SideCase> {};
 
-TEST_P(FlyIn, JumpsWaitsAndFliesBackFromItsSide)
+TEST_P(CellFlyIn, JumpsWaitsAndFliesBackFromItsSide)
 {
     const SideCase& c = GetParam();
     CellScene f;
@@ -83,7 +83,7 @@ TEST_P(FlyIn, JumpsWaitsAndFliesBackFromItsSide)
     EXPECT_TRUE(f.host.logLines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, FlyIn,
+INSTANTIATE_TEST_SUITE_P(Sides, CellFlyIn,
                          testing::Values(SideCase{"right", 0, {1000.0f, 0.0f, 0.0f}},
                                          SideCase{"left", 1, {-1000.0f, 0.0f, 0.0f}},
                                          SideCase{"above", 2, {0.0f, 1000.0f, 0.0f}}));
@@ -96,9 +96,9 @@ struct LongFrameCase {
     friend void PrintTo(const LongFrameCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FlyInFirstFrame : public testing::TestWithParam<LongFrameCase> {};
+class CellFlyInFirstFrame : public testing::TestWithParam<LongFrameCase> {};
 
-TEST_P(FlyInFirstFrame, PassesAsManyModesAsItsDeltaTimeAllows)
+TEST_P(CellFlyInFirstFrame, PassesAsManyModesAsItsDeltaTimeAllows)
 {
     const LongFrameCase& c = GetParam();
     CellScene f;
@@ -109,13 +109,13 @@ TEST_P(FlyInFirstFrame, PassesAsManyModesAsItsDeltaTimeAllows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DeltaTimes, FlyInFirstFrame,
+    DeltaTimes, CellFlyInFirstFrame,
     testing::Values(LongFrameCase{"a wait of exactly 0.3 goes on", 0.3f, "MODE2.5", 1000.0f},
                     LongFrameCase{"a longer frame ends the wait and flies", 0.35f, "MODE3", 1000.0f - 1666.0f * 0.35f},
                     LongFrameCase{"a flight ending within 1 unit snaps", 999.5f / 1666.0f, "MODE4", 0.0f},
                     LongFrameCase{"a whole second lands at once", 1.0f, "MODE4", 0.0f}));
 
-TEST(FlyInRequest, TakenWhileOffFliesToWhereTheCellStandsWhenSwitchedOn)
+TEST(CellFlyInRequest, TakenWhileOffFliesToWhereTheCellStandsWhenSwitchedOn)
 {
     CellScene f;
     f.cell->setActive(false);
@@ -134,7 +134,7 @@ TEST(FlyInRequest, TakenWhileOffFliesToWhereTheCellStandsWhenSwitchedOn)
     EXPECT_TRUE(f.host.logLines().empty());
 }
 
-TEST(FlyInRequest, TakenMidFlightRestsAtTheDisplacedPlace)
+TEST(CellFlyInRequest, TakenMidFlightRestsAtTheDisplacedPlace)
 {
     CellScene f;
     f.request(0);
@@ -159,9 +159,9 @@ struct SettleCase {
     friend void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Settle : public testing::TestWithParam<SettleCase> {};
+class CellSettle : public testing::TestWithParam<SettleCase> {};
 
-TEST_P(Settle, EndsAtTheRestingPlaceAndTheNextRequestStartsAfresh)
+TEST_P(CellSettle, EndsAtTheRestingPlaceAndTheNextRequestStartsAfresh)
 {
     const SettleCase& c = GetParam();
     CellScene f;
@@ -197,7 +197,7 @@ TEST_P(Settle, EndsAtTheRestingPlaceAndTheNextRequestStartsAfresh)
 const Vector3 kPlacedAtZ7{110.0f, 220.0f, 7.0f};
 
 INSTANTIATE_TEST_SUITE_P(
-    States, Settle,
+    States, CellSettle,
     testing::Values(SettleCase{"never flown", false, {}, "", kPlacedAtZ7},
                     SettleCase{"request pending while off", true, {kDt, kDt}, "MODE4", kPlacedAtZ7},
                     SettleCase{"waiting beside the grid", false, {kDt, kDt}, "MODE4", kGridPlace},

@@ -81,9 +81,9 @@ struct SingleCase {
     friend void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SingleZoom : public testing::TestWithParam<SingleCase> {};
+class ZoomSingleRequest : public testing::TestWithParam<SingleCase> {};
 
-TEST_P(SingleZoom, ShowsEachFrameAndLeavesNoProgress)
+TEST_P(ZoomSingleRequest, ShowsEachFrameAndLeavesNoProgress)
 {
     const SingleCase& c = GetParam();
     ZoomScene f(c.speed);
@@ -104,7 +104,7 @@ TEST_P(SingleZoom, ShowsEachFrameAndLeavesNoProgress)
 const std::vector<float> fiveFrames(5, kDt);
 
 INSTANTIATE_TEST_SUITE_P(
-    Requests, SingleZoom,
+    Requests, ZoomSingleRequest,
     testing::Values(
         SingleCase{"zoom-up counts the first frame and ends the frame after reaching 1", 2.0f, "ZoomUP", false,
                    fiveFrames,
@@ -154,9 +154,9 @@ struct OverlapCase {
     friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class OverlappingZoom : public testing::TestWithParam<OverlapCase> {};
+class ZoomOverlap : public testing::TestWithParam<OverlapCase> {};
 
-TEST_P(OverlappingZoom, FinishesTheInterruptedPanelAndTimesTheNewOneAfresh)
+TEST_P(ZoomOverlap, FinishesTheInterruptedPanelAndTimesTheNewOneAfresh)
 {
     const OverlapCase& c = GetParam();
     ZoomScene f(2.0f);
@@ -174,7 +174,7 @@ TEST_P(OverlappingZoom, FinishesTheInterruptedPanelAndTimesTheNewOneAfresh)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AnotherPanel, OverlappingZoom,
+    AnotherPanel, ZoomOverlap,
     testing::Values(OverlapCase{"zoom-up then zoom-up", "ZoomUP", "ZoomUP", {1.0f, true, "ZoomUP2"},
                                 {0.25f, true, "ZoomUP2"}, {1.0f, true, ""}},
                     OverlapCase{"zoom-up then zoom-down", "ZoomUP", "ZoomDN", {1.0f, true, "ZoomDN"},

@@ -33,6 +33,34 @@ void forEachInSubtree(Object& object, F&& visit)
     }
 }
 
+// Drops the objects that go with a removed ancestor and the components that go with their object.
+void dropCovered(std::vector<Object*>& objects, std::vector<Component*>& components)
+{
+    std::erase_if(objects, [](const Object* o) {
+        for (const Object* up = o->parent(); up; up = up->parent()) {
+            if (up->removed()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    std::erase_if(components, [](const Component* c) { return c->object().removed(); });
+}
+
+// The components and every component now in the objects' subtrees.
+std::vector<Component*> leavingWith(const std::vector<Object*>& objects, const std::vector<Component*>& components)
+{
+    std::vector<Component*> leaving = components;
+    for (Object* o : objects) {
+        forEachInSubtree(*o, [&](Object& each) {
+            for (const auto& c : each.components()) {
+                leaving.push_back(c.get());
+            }
+        });
+    }
+    return leaving;
+}
+
 }  // namespace
 
 Engine::Engine(Services services) : services_(services) {}
@@ -333,30 +361,12 @@ void Engine::freeRemoved()
         objects.swap(removedObjects_);
         components.swap(removedComponents_);
 
-        // An object under another removed object goes with it.
-        std::erase_if(objects, [](const Object* o) {
-            for (const Object* up = o->parent_; up; up = up->parent_) {
-                if (up->removed_) {
-                    return true;
-                }
-            }
-            return false;
-        });
-        std::erase_if(components, [](const Component* c) { return c->object_->removed_; });
-
-        std::vector<Component*> leaving = components;
-        for (Object* o : objects) {
-            forEachInSubtree(*o, [&](Object& each) {
-                for (const auto& c : each.components_) {
-                    leaving.push_back(c.get());
-                }
-            });
-        }
+        dropCovered(objects, components);
+        noticeLeaving(objects, components);
+        dropCovered(objects, components);
+        const std::vector<Component*> leaving = leavingWith(objects, components);
         for (Component* c : leaving) {
-            if (c->on_) {
-                c->on_ = false;
-                notifyOff(*c);
-            }
+            delayedCalls_.cancelAll(*c);
         }
         auto isLeaving = [&](const Component* c) {
             return std::find(leaving.begin(), leaving.end(), c) != leaving.end();
@@ -371,6 +381,23 @@ void Engine::freeRemoved()
         }
         for (Object* o : objects) {
             freeObject(*o);
+        }
+    }
+}
+
+// Whatever sits in the removed subtrees goes with them, also what was moved or created there after
+// the removal or by a notice; so the notices run until none is left to send.
+void Engine::noticeLeaving(const std::vector<Object*>& objects, const std::vector<Component*>& components)
+{
+    for (bool noticed = true; noticed;) {
+        noticed = false;
+        for (Component* c : leavingWith(objects, components)) {
+            c->removed_ = true;
+            if (c->on_) {
+                c->on_ = false;
+                noticed = true;
+                notifyOff(*c);
+            }
         }
     }
 }

@@ -94,6 +94,7 @@ private:
     void runUpdatePhase();
     void runDueCalls();
     void freeRemoved();
+    void noticeLeaving(const std::vector<Object*>& objects, const std::vector<Component*>& components);
     void freeObject(Object& object);
     void reportFault(Component* component, std::string_view step, std::string_view what);
 

@@ -176,6 +176,53 @@ TEST(Removal, CancelsDelayedCallsAndFreesSubtreeFirst)
     EXPECT_EQ(host.scene().rootCount(), 0u);
 }
 
+TEST(Removal, WhatJoinsARemovedSubtreeLeavesWithItAndKeepsNoCalls)
+{
+    struct Case {
+        const char* name;
+        bool placed;  // J is placed in the scene, with a call pending
+        std::function<void(Object& removed, Journal&)> join;
+    };
+    const Case cases[] = {
+        {"re-parented under it", true,
+         [](Object& removed, Journal&) { removed.engine().find("J")->setParent(&removed, false); }},
+        {"created under it", false,
+         [](Object& removed, Journal& j) {
+             removed.createChild("J").addComponent<Recorder>(j).invoke("Ping", 0.5f);
+         }},
+        {"moved under it by its notice", true,
+         [](Object& removed, Journal&) {
+             removed.getComponent<Recorder>().onSwitchedOff = [](Recorder& r) {
+                 r.engine().find("J")->setParent(&r.object(), false);
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        TestHost host;
+        host.load("Test", [&](Scene& s) {
+            if (c.placed) {
+                placeRecorder(s, journal, "J").onStart = [](Recorder& r) { r.invoke("Ping", 0.5f); };
+            }
+            placeRecorder(s, journal, "P");
+            placeRecorder(s, journal, "A").onUpdate = [&](Recorder& r) {
+                if (r.updates == 1) {
+                    Object& p = *r.engine().find("P");
+                    r.engine().destroy(p);
+                    c.join(p, journal);
+                }
+            };
+        });
+        host.step();
+        EXPECT_TRUE(host.pendingCallNames().empty());
+        EXPECT_EQ(host.engine.find("J"), nullptr);
+        host.run(1.0f);
+        EXPECT_THAT(journal, testing::Contains("J:switchedOff"));
+        EXPECT_THAT(journal, testing::Not(testing::Contains("J:Ping")));
+    }
+}
+
 TEST(SceneLoad, AskedDuringAFrameHappensAtTheNextFrame)
 {
     Journal journal;

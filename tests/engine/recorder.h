@@ -8,7 +8,7 @@
 #include "engine/object.h"
 
 // A component that writes each lifecycle step it receives into a shared journal, as
-// "<object>:<step>", and runs optional actions in its start and update steps.
+// "<object>:<step>", and runs optional actions in its start, update and switchedOff steps.
 class Recorder : public engine::Component {
 public:
     explicit Recorder(std::vector<std::string>& journal) : journal_(journal)
@@ -19,6 +19,7 @@ public:
 
     std::function<void(Recorder&)> onStart;
     std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onSwitchedOff;
     int updates = 0;
 
 protected:
@@ -38,7 +39,13 @@ protected:
             onUpdate(*this);
         }
     }
-    void switchedOff() override { note("switchedOff"); }
+    void switchedOff() override
+    {
+        note("switchedOff");
+        if (onSwitchedOff) {
+            onSwitchedOff(*this);
+        }
+    }
 
 private:
     void note(const std::string& step) { journal_.push_back(object().name() + ":" + step); }

@@ -207,6 +207,10 @@ void Engine::collectTransitions(Object& object, bool parentActive, std::vector<C
 {
     object.activeInHierarchy_ = parentActive && object.activeSelf_;
     for (const auto& c : object.components_) {
+        // A removed component keeps the state it was removed in: freeing it sends the notice.
+        if (c->removed_) {
+            continue;
+        }
         const bool on = object.activeInHierarchy_ && c->enabled_;
         if (on != c->on_) {
             c->on_ = on;
@@ -225,9 +229,7 @@ void Engine::refreshActivity(Object& root)
     const bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
     collectTransitions(root, parentActive, turnedOn, turnedOff);
     for (Component* c : turnedOff) {
-        if (!c->removed_) {
-            notifyOff(*c);
-        }
+        notifyOff(*c);
     }
     for (Component* c : turnedOn) {
         if (buildDepth_ > 0) {
@@ -241,13 +243,10 @@ void Engine::refreshActivity(Object& root)
 void Engine::refreshComponent(Component& component)
 {
     const bool on = component.enabled_ && component.object_->activeInHierarchy();
-    if (on == component.on_) {
+    if (on == component.on_ || component.removed_) {
         return;
     }
     component.on_ = on;
-    if (component.removed_) {
-        return;
-    }
     if (!on) {
         notifyOff(component);
     } else if (buildDepth_ > 0) {

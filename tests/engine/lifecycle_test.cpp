@@ -85,6 +85,35 @@ std::vector<OrderCase> orderCases()
          },
          2,
          {"A:firstActivation", "B:firstActivation", "A:start", "B:start", "A:update", "B:switchedOff", "A:update"}},
+        {"an object removed and then switched off gets its notice once, when freed",
+         [](Scene& s, Journal& j) {
+             placeRecorder(s, j, "A").onUpdate = [](Recorder& r) {
+                 if (r.updates == 1) {
+                     Object& b = r.engine().scene().root(1);
+                     r.engine().destroy(b);
+                     b.setActive(false);
+                 }
+             };
+             placeRecorder(s, j, "B");
+         },
+         2,
+         {"A:firstActivation", "B:firstActivation", "A:start", "B:start", "A:update", "B:switchedOff", "A:update"}},
+        {"an object removed while off and then switched on gets no second notice",
+         [](Scene& s, Journal& j) {
+             placeRecorder(s, j, "A").onUpdate = [](Recorder& r) {
+                 if (r.updates == 1) {
+                     r.engine().scene().root(1).setActive(false);
+                 } else if (r.updates == 2) {
+                     Object& b = r.engine().scene().root(1);
+                     r.engine().destroy(b);
+                     b.setActive(true);
+                 }
+             };
+             placeRecorder(s, j, "B");
+         },
+         3,
+         {"A:firstActivation", "B:firstActivation", "A:start", "B:start", "A:update", "B:switchedOff", "A:update",
+          "A:update"}},
         {"a component switched off mid-frame is skipped at once",
          [](Scene& s, Journal& j) {
              placeRecorder(s, j, "A").onUpdate = [](Recorder& r) {

@@ -140,8 +140,12 @@ void Engine::unloadScene()
             }
         });
     }
+    // A notice may switch others off itself; each is sent once.
     for (Component* c : leaving) {
-        notifyOff(*c);
+        if (c->isOn()) {
+            c->on_ = false;
+            notifyOff(*c);
+        }
     }
     delayedCalls_.clear();
     components_.clear();

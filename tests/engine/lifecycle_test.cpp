@@ -274,6 +274,24 @@ TEST(SceneLoad, AskedDuringAFrameHappensAtTheNextFrame)
                                            "S:firstActivation", "S:start", "S:update"}));
 }
 
+TEST(SceneLoad, UnloadingSendsEachNoticeOnceWhenANoticeSwitchesOthersOff)
+{
+    Journal journal;
+    TestHost host;
+    host.engine.registerScene("Second", [](Scene&) {});
+    host.load("First", [&](Scene& s) {
+        placeRecorder(s, journal, "A").onSwitchedOff = [](Recorder& r) {
+            r.engine().scene().root(1).setActive(false);
+        };
+        placeRecorder(s, journal, "B");
+    });
+    host.step();
+    journal.clear();
+    host.engine.loadScene("Second");
+    host.step();
+    EXPECT_THAT(journal, ElementsAreArray({"A:switchedOff", "B:switchedOff"}));
+}
+
 TEST(SceneLoad, UnknownNameIsRefused)
 {
     TestHost host;

@@ -156,19 +156,23 @@ void Engine::unloadScene()
     scene_.reset();
 }
 
+// What a build made before a fault stays, so it gets its first activation all the same.
 template <class F>
 void Engine::building(F&& build)
 {
     ++buildDepth_;
-    struct Done {
-        Engine& engine;
-        ~Done() { --engine.buildDepth_; }
-    };
-    {
-        Done done{*this};
+    try {
         build();
+    } catch (...) {
+        finishBuilding();
+        throw;
     }
-    if (buildDepth_ > 0) {
+    finishBuilding();
+}
+
+void Engine::finishBuilding()
+{
+    if (--buildDepth_ > 0) {
         return;
     }
     std::vector<Component*> activate;

@@ -100,6 +100,7 @@ private:
 
     template <class F>
     void building(F&& build);
+    void finishBuilding();
 
     Services services_;
     Clock clock_;

@@ -70,6 +70,29 @@ TEST(FaultContainment, CoversHandlersPostedEventsAndDelayedCalls)
     EXPECT_NE(host.logLines()[2].find("delayed call fault"), std::string::npos);
 }
 
+TEST(FaultContainment, ACopyWhoseBuildFaultsKeepsWhatWasBuiltWithItsLifecycle)
+{
+    std::vector<std::string> journal;
+    std::vector<std::string> makerJournal;
+    TestHost host;
+    host.load("T", [&](Scene& s) {
+        const auto& broken = s.addTemplate("Copy", [&journal](Object& root) {
+            root.addComponent<Recorder>(journal);
+            throw std::runtime_error("template fault");
+        });
+        s.createObject("Maker").addComponent<Recorder>(makerJournal).onUpdate = [&broken](Recorder& r) {
+            if (r.updates == 1) {
+                r.engine().instantiate(broken);
+            }
+        };
+    });
+    host.step();
+    host.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Copy:firstActivation", "Copy:start", "Copy:update"}));
+    ASSERT_EQ(host.logLines().size(), 1u);
+    EXPECT_NE(host.logLines()[0].find("template fault"), std::string::npos);
+}
+
 TEST(FaultContainment, ReferenceToARemovedObjectThrowsInsteadOfDangling)
 {
     TestHost host;

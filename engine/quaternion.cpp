@@ -20,7 +20,11 @@ Quaternion axisAngle(float ax, float ay, float az, float degrees)
 float wrapDegrees(float a)
 {
     a = std::fmod(a, 360.0f);
-    return a < 0.0f ? a + 360.0f : a;
+    if (a < 0.0f) {
+        a += 360.0f;
+    }
+    // A tiny negative angle rounds up to 360.
+    return a < 360.0f ? a : 0.0f;
 }
 
 }  // namespace
@@ -40,14 +44,20 @@ Quaternion Quaternion::fromEuler(Vector3 degrees)
 
 Vector3 Quaternion::toEuler() const
 {
+    // From the rotation matrix: sin x is -m12, cos x the length of (m02, m22). Taking x by atan2
+    // keeps it exact near a quarter turn, where asin loses a fiftieth of a degree.
     const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
-    const float ex = std::asin(sinX);
+    const float m02 = 2.0f * (w * y + x * z);
+    const float m22 = 1.0f - 2.0f * (x * x + y * y);
+    const float cosX = std::hypot(m02, m22);
+    const float ex = std::atan2(sinX, cosX);
     float ey = 0.0f;
     float ez = 0.0f;
-    if (std::fabs(sinX) < 0.9999f) {
-        ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
+    if (cosX > 1e-3f) {
+        ey = std::atan2(m02, m22);
         ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
     } else {
+        // A quarter turn about x puts the y and z axes on one line; all of it goes to y.
         ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
     }
     return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene.h"
 #include "engine/test_host.h"
 #include "engine/vector.h"
@@ -98,10 +101,29 @@ TEST(Transform, RotateTurnsAboutTheObjectsOwnAxes)
     expectNear(o.transform().rotation().rotate({0, 1, 0}), {0, 0, 1});
 }
 
-TEST(Transform, EulerAnglesRoundTrip)
+TEST(Transform, EulerAnglesReadBackInTheirRange)
 {
-    const Vector3 angles{30, 45, 60};
-    expectNear(Quaternion::fromEuler(angles).toEuler(), angles);
+    struct Case {
+        Vector3 set, read;
+    };
+    const Case cases[] = {
+        {{30, 45, 60}, {30, 45, 60}},   {{90, 0, 0}, {90, 0, 0}},     {{-90, 0, 0}, {270, 0, 0}},
+        {{89.5f, 0, 30}, {89.5f, 0, 30}}, {{0, 0, -360}, {0, 0, 0}},  {{180, 0, 0}, {0, 180, 180}},
+        {{-30, 0, 0}, {330, 0, 0}},     {{0, -90, 0}, {0, 270, 0}},   {{0, 0, 720}, {0, 0, 0}},
+    };
+    // Angles compared on the circle, so 359.9999 and 0 are near.
+    auto expectAngle = [](float actual, float expected) {
+        EXPECT_GE(actual, 0.0f);
+        EXPECT_LT(actual, 360.0f);
+        const float d = std::fmod(std::fabs(actual - expected), 360.0f);
+        EXPECT_LT(std::min(d, 360.0f - d), 1e-3f) << actual << " for " << expected;
+    };
+    for (const Case& c : cases) {
+        const Vector3 read = Quaternion::fromEuler(c.set).toEuler();
+        expectAngle(read.x, c.read.x);
+        expectAngle(read.y, c.read.y);
+        expectAngle(read.z, c.read.z);
+    }
 }
 
 TEST(Vector, MoveTowardsNeverOvershoots)

@@ -34,13 +34,23 @@ void visit(const Object& object, Vector2 point, Object*& topmost)
 
 bool containsPoint(const Object& object, Vector2 point)
 {
+    // The rectangle as drawn: a parallelogram spanned by its corners through the full transform,
+    // seen along z. One turned edge-on or scaled to nothing covers no point.
     const Transform& t = object.transform();
-    const Vector3 scale = t.lossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) {
+    const float hx = t.size.x * 0.5f;
+    const float hy = t.size.y * 0.5f;
+    const Vector3 corner = t.transformPoint({-hx, -hy, 0.0f});
+    const Vector3 across = t.transformPoint({hx, -hy, 0.0f}) - corner;
+    const Vector3 up = t.transformPoint({-hx, hy, 0.0f}) - corner;
+    const float area = across.x * up.y - across.y * up.x;
+    if (std::fabs(area) < 1e-6f) {
         return false;
     }
-    const Vector3 local = t.inverseTransformPoint({point.x, point.y, t.position().z});
-    return std::fabs(local.x) <= t.size.x * 0.5f && std::fabs(local.y) <= t.size.y * 0.5f;
+    const float px = point.x - corner.x;
+    const float py = point.y - corner.y;
+    const float a = (px * up.y - py * up.x) / area;
+    const float b = (across.x * py - across.y * px) / area;
+    return a >= 0.0f && a <= 1.0f && b >= 0.0f && b <= 1.0f;
 }
 
 Object* topmostRaycastTarget(const Scene& scene, Vector2 point)

@@ -14,6 +14,7 @@ using engine::Image;
 using engine::Object;
 using engine::Scene;
 using engine::TestHost;
+using engine::Vector3;
 using testing::ElementsAre;
 
 namespace {
@@ -120,6 +121,41 @@ INSTANTIATE_TEST_SUITE_P(Engine, HitTesting,
                              }
                              return n;
                          });
+
+struct TurnCase {
+    const char* name;
+    Vector3 turn;
+    float x, y;
+    const char* clicked;
+    friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HitThroughTurns : public testing::TestWithParam<TurnCase> {};
+
+// A card turned out of the canvas plane shows squashed and catches presses only where it shows.
+TEST_P(HitThroughTurns, CatchesOnlyWhereTheCardShows)
+{
+    std::vector<std::string> clicks;
+    TestHost host;
+    const TurnCase& c = GetParam();
+    host.load("T", [&](Scene& s) {
+        placeButton(s, "Back", clicks).transform().size = {400, 400};
+        placeButton(s, "Card", clicks).transform().setLocalEulerAngles(c.turn);
+    });
+    host.step();
+    Object* clicked = host.engine.press({c.x, c.y});
+    EXPECT_EQ(clicked ? clicked->name() : std::string("none"), c.clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, HitThroughTurns,
+                         testing::Values(TurnCase{"y60_inside", {0, 60, 0}, 20, 0, "Card"},
+                                         TurnCase{"y60_beside", {0, 60, 0}, 40, 0, "Back"},
+                                         TurnCase{"y90_edge_on", {0, 90, 0}, 0, 0, "Back"},
+                                         TurnCase{"y90_far", {0, 90, 0}, 180, 0, "Back"},
+                                         TurnCase{"x60_inside", {60, 0, 0}, 0, 20, "Card"},
+                                         TurnCase{"x60_beside", {60, 0, 0}, 0, 40, "Back"},
+                                         TurnCase{"z45_corner", {0, 0, 45}, 65, 0, "Card"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lookup, ByTypeOnObjectAndSubtree)
 {

@@ -14,30 +14,39 @@
 class ImageEfect : public engine::Component {
 public:
     std::string ef1, ef2, ef3, ef4, ef5, ef6, ef7, ef8, ef9, ef10, ef11, ef12, ef13, ef14, ef15;
+
+private:
+    // Seconds into the current loop.
+    float timer = 0.0f;
+
+public:
     // Seconds per frame.
     float k = 0.05f;
     int cMax = 2;
 
-protected:
-    void update() override;
-
 private:
-    float timer = 0.0f;
     // Loops completed.
     int c = 0;
+
+protected:
+    void update() override;
 };
 
 // Nine frames, three loops by default.
 class ImageEfect2 : public engine::Component {
 public:
     std::string ef1, ef2, ef3, ef4, ef5, ef6, ef7, ef8, ef9;
-    float k = 0.05f;
-    int cMax = 3;
-
-protected:
-    void update() override;
 
 private:
     float timer = 0.0f;
+
+public:
+    float k = 0.05f;
+    int cMax = 3;
+
+private:
     int c = 0;
+
+protected:
+    void update() override;
 };

@@ -109,6 +109,47 @@ TEST(PanelNodeOnOff, SwitchesItsFourPartsWhenChildZeroDisagreesWithTheWindow)
     }
 }
 
+TEST(PanelNodeOnOff, WaitsWhileItsListIsOffAndCorrectsThePartsOnTheFirstFrameBack)
+{
+    struct Case {
+        std::string name;
+        float shownRowY;
+        float hiddenRowY;
+        bool parts;
+    };
+    const std::vector<Case> cases = {
+        {"scrolled out while hidden", 0.0f, 300.0f, false},
+        {"scrolled in while hidden", 300.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost host;
+        Object* window = nullptr;
+        Object* row = nullptr;
+        host.load("T", [&](Scene& s) {
+            row = &buildRow(s, panelList(c.shownRowY));
+            window = row->parent()->parent();
+            for (int i = 0; i < 4; ++i) {
+                row->createChild("Part");
+            }
+            row->addComponent<PanelNodeOnOff>();
+        });
+        host.step();
+        window->setActive(false);
+        row->transform().localPosition.y = c.hiddenRowY;
+        host.run(0.5f);
+        for (Object* part : row->children()) {
+            EXPECT_EQ(part->activeSelf(), !c.parts) << "nothing runs while the list is off";
+        }
+
+        window->setActive(true);
+        host.step();
+        for (Object* part : row->children()) {
+            EXPECT_EQ(part->activeSelf(), c.parts);
+        }
+    }
+}
+
 // A destination-list row whose button starts in the given state, one frame after the list is shown.
 bool nodeButtonAfterOneFrame(const ListLayout& layout, bool before, std::vector<std::string>& log)
 {

@@ -8,18 +8,27 @@
 
 namespace engine {
 
+Object& Component::object() const
+{
+    if (!object_) {
+        throw std::logic_error("component is on no object");
+    }
+    return *object_;
+}
+
 Engine& Component::engine() const
 {
-    return object_->engine();
+    return object().engine();
 }
 
 void Component::setEnabled(bool enabled)
 {
+    Engine& running = engine();
     if (enabled_ == enabled) {
         return;
     }
     enabled_ = enabled;
-    engine().refreshComponent(*this);
+    running.refreshComponent(*this);
 }
 
 void Component::expose(std::string name, std::function<void()> method)

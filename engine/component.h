@@ -29,7 +29,8 @@ class Component : public Tracked {
 public:
     virtual ~Component() = default;
 
-    Object& object() const { return *object_; }
+    // Throw std::logic_error for a component on no object (made outside addComponent).
+    Object& object() const;
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }

@@ -106,6 +106,19 @@ TEST(FaultContainment, ReferenceToARemovedObjectThrowsInsteadOfDangling)
     EXPECT_THROW(ref->name(), engine::MissingReference);
 }
 
+TEST(FaultContainment, AComponentOnNoObjectRefusesWhatNeedsOne)
+{
+    std::vector<std::string> journal;
+    Recorder loose(journal);
+    EXPECT_THROW(loose.object(), std::logic_error);
+    EXPECT_THROW(loose.engine(), std::logic_error);
+    EXPECT_THROW(loose.setEnabled(false), std::logic_error);
+    EXPECT_THROW(loose.invoke("Ping", 1.0f), std::logic_error);
+    EXPECT_THROW(loose.cancelInvoke("Ping"), std::logic_error);
+    EXPECT_THROW(loose.isInvoking("Ping"), std::logic_error);
+    EXPECT_TRUE(loose.enabled());
+}
+
 TEST(FaultContainment, DelayedCallOfAnUnknownMethodIsRefused)
 {
     std::vector<std::string> journal;

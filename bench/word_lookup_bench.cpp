@@ -3,9 +3,8 @@
 #include "allocation_counter.h"
 #include "engine/scene.h"
 #include "engine/test_host.h"
-#include "vocabulary/list_access.h"
 #include "vocabulary/list_conect.h"
-#include "vocabulary/pronunciation_setup.h"
+#include "vocabulary/vocabulary_setup.h"
 
 namespace {
 
@@ -14,15 +13,7 @@ void BM_PickUpTangoGetScan(benchmark::State& state)
 {
     engine::TestHost host;
     ListConect* lookup = nullptr;
-    host.load("Words", [&](engine::Scene& s) {
-        engine::Object& lists = s.createObject("Lists");
-        engine::Object& sounds = s.createObject("Sounds");
-        addWordLists(lists);
-        addFilledPronunciationLists(s, sounds);
-        lookup = &s.createObject("Lookup").addComponent<ListConect>();
-        lookup->ListObj = lists;
-        lookup->OnseiListObj = sounds;
-    });
+    host.load("Words", [&](engine::Scene& s) { lookup = &addVocabulary(s); });
     host.step();
     const int words = lookup->listAllSuu;
     std::size_t allocations = 0;

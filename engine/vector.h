@@ -7,6 +7,14 @@ namespace engine {
 struct Vector2 {
     float x = 0.0f;
     float y = 0.0f;
+
+    friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
+    friend Vector2 operator*(float s, Vector2 a) { return a * s; }
+    friend bool operator==(Vector2 a, Vector2 b) = default;
+
+    float length() const { return std::sqrt(x * x + y * y); }
 };
 
 struct Vector3 {

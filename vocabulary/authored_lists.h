@@ -4,7 +4,7 @@
 
 #include "vocabulary/word_entry.h"
 
-// The generated table of each word list; an empty span for a list not yet written.
+// The generated table of each word list.
 std::span<const WordEntry> authoredList1();
 std::span<const WordEntry> authoredList2();
 std::span<const WordEntry> authoredList3();

@@ -7,7 +7,7 @@
 #include "engine/ref.h"
 
 // Pronunciation templates parallel to the word tables: OnseiListN.listN[i] speaks the word at
-// ListN.listN[i]. The scene set-up fills them (see pronunciation_setup.h).
+// ListN.listN[i]. The scene set-up fills them (see vocabulary_setup.h).
 using PronunciationTemplate = engine::Ref<const engine::ObjectTemplate>;
 
 class OnseiList1 : public engine::Component { public: std::vector<PronunciationTemplate> list1; };

@@ -144,6 +144,9 @@ TEST(Vector, MoveTowardsNeverOvershoots)
         expectNear(Vector3::moveTowards(c.from, c.to, c.step), c.expected);
     }
     EXPECT_FLOAT_EQ(Vector3::distance({0, 0, 0}, {3, 4, 0}), 5.0f);
+    const engine::Vector2 planar = engine::Vector2{4, 6} - engine::Vector2{1, 2} * 0.5f + engine::Vector2{0.5f, 0};
+    EXPECT_EQ(planar, (engine::Vector2{4, 5}));
+    EXPECT_FLOAT_EQ(planar.length(), std::sqrt(41.0f));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ class FullEntries : public testing::TestWithParam<int> {};
 
 TEST_P(FullEntries, AreReproducedExactly) {
     auto table = authoredWordTable(GetParam());
-    if (table.empty()) GTEST_SKIP() << "list " << GetParam() << " has no data file yet";
     int checked = 0;
     for (const WordEntry& expected : kFullEntries) {
         int index = wordOf(expected) - (GetParam() - 1) * 300;

@@ -10,7 +10,7 @@
 #include "vocabulary/list_access.h"
 #include "vocabulary/list_conect.h"
 #include "vocabulary/pronunciation.h"
-#include "vocabulary/pronunciation_setup.h"
+#include "vocabulary/vocabulary_setup.h"
 #include "vocabulary/word_tables.h"
 
 using engine::Object;
@@ -165,20 +165,12 @@ TEST(ListConect, WithoutItsObjectsALookupChangesNothing)
 TEST(Pronunciation, ACopyPlaysItsWordAndRemovesItself)
 {
     TestHost host;
-    Object* sounds = nullptr;
-    host.load("Words", [&](Scene& s) {
-        sounds = &s.createObject("Sounds");
-        addFilledPronunciationLists(s, *sounds);
-    });
+    ListConect* lookup = nullptr;
+    host.load("Words", [&](Scene& s) { lookup = &addVocabulary(s); });
     host.step();
-    for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(pronunciationListOn(*sounds, n).size(), authoredWordTable(n).size());
-    }
-    if (authoredWordTable(1).empty()) {
-        GTEST_SKIP() << "word list 1 not written yet";
-    }
-    const auto& first = pronunciationListOn(*sounds, 1).at(0);
-    host.engine.instantiate(*first);
+    lookup->pickupNum = 0;
+    lookup->PickUpTangoGet();
+    host.engine.instantiate(*lookup->pickupOnseiObj);
     ASSERT_EQ(host.services.audio.played().size(), 1u);
     EXPECT_EQ(host.services.audio.played()[0].name, Pronunciation::soundName("purpose"));
     EXPECT_NE(host.engine.find("Onsei purpose"), nullptr);
@@ -186,28 +178,11 @@ TEST(Pronunciation, ACopyPlaysItsWordAndRemovesItself)
     EXPECT_EQ(host.engine.find("Onsei purpose"), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Vocabulary, EveryNumberResolvesToItsOwnEntry)
 {
-    for (int n = 1; n <= 10; ++n) {
-        if (authoredWordTable(n).empty()) {
-            GTEST_SKIP() << "word list " << n << " not written yet";
-        }
-    }
     TestHost host;
     ListConect* lookup = nullptr;
-    host.load("Words", [&](Scene& s) {
-        Object& lists = s.createObject("Lists");
-        Object& sounds = s.createObject("Sounds");
-        addWordLists(lists);
-        addFilledPronunciationLists(s, sounds);
-        lookup = &s.createObject("Lookup").addComponent<ListConect>();
-        lookup->ListObj = lists;
-        lookup->OnseiListObj = sounds;
-    });
+    host.load("Words", [&](Scene& s) { lookup = &addVocabulary(s); });
     host.step();
     ASSERT_EQ(lookup->listAllSuu, 3000);
     for (int number = 0; number < 3000; ++number) {

@@ -49,7 +49,6 @@ class ListEdgeCases : public testing::TestWithParam<ListEdges> {
 protected:
     void SetUp() override {
         table_ = authoredWordTable(GetParam().list);
-        if (table_.empty()) GTEST_SKIP() << "list " << GetParam().list << " has no data file yet";
     }
 
     std::span<const WordEntry> table_;

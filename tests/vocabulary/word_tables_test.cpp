@@ -16,7 +16,6 @@ class WordTable : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         table_ = authoredWordTable(GetParam());
-        if (table_.empty()) GTEST_SKIP() << "list " << GetParam() << " has no data file yet";
     }
 
     int firstWord() const { return (GetParam() - 1) * kEntries; }
@@ -61,7 +60,7 @@ TEST(WordTables, HeadwordsAreDistinctIgnoringCase) {
             EXPECT_TRUE(fresh) << entry[headword] << " is word " << at->second << " and " << entry[numberText];
         }
     }
-    if (seen.empty()) GTEST_SKIP() << "no list has a data file yet";
+    EXPECT_EQ(seen.size(), 3000u);
 }
 
 // The crossword builder draws words by length from this stock.

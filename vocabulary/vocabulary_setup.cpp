@@ -1,4 +1,4 @@
-#include "vocabulary/pronunciation_setup.h"
+#include "vocabulary/vocabulary_setup.h"
 
 #include <string>
 
@@ -18,4 +18,16 @@ void addFilledPronunciationLists(engine::Scene& scene, engine::Object& holder)
             }));
         }
     }
+}
+
+ListConect& addVocabulary(engine::Scene& scene, engine::Object* parent)
+{
+    engine::Object& lists = scene.createObject("WordLists", parent);
+    addWordLists(lists);
+    engine::Object& sounds = scene.createObject("PronunciationLists", parent);
+    addFilledPronunciationLists(scene, sounds);
+    ListConect& lookup = scene.createObject("WordLookup", parent).addComponent<ListConect>();
+    lookup.ListObj = lists;
+    lookup.OnseiListObj = sounds;
+    return lookup;
 }

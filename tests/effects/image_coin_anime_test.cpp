@@ -8,6 +8,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/test_host.h"
+#include "tests/support/expectations.h"
 
 using engine::Object;
 using engine::Ref;
@@ -49,18 +50,6 @@ struct CoinScene {
             coin = c;
         });
     }
-
-    // Frames stepped until the coin was gone (0 if it outlived `limit`).
-    int framesToRemoval(int limit)
-    {
-        for (int frame = 1; frame <= limit; ++frame) {
-            host.step(kDt);
-            if (!coin) {
-                return frame;
-            }
-        }
-        return 0;
-    }
 };
 
 TEST(ImageCoinAnime, ArrivesAndGoesAtTheEndOfTheFrameItComesWithinOneUnit)
@@ -82,7 +71,7 @@ TEST(ImageCoinAnime, ArrivesAndGoesAtTheEndOfTheFrameItComesWithinOneUnit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CoinScene scene(c.layout);
-        EXPECT_EQ(scene.framesToRemoval(10), c.removedOnFrame);
+        EXPECT_EQ(framesUntilRemoved(scene.host, scene.coin, kDt, 10), c.removedOnFrame);
         EXPECT_TRUE(scene.host.logLines().empty());
     }
 }
@@ -125,7 +114,7 @@ TEST(ImageCoinAnime, WithoutAnActiveTextPointWhenItStartsItRemovesItselfQuietly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CoinScene scene(c.layout);
-        EXPECT_EQ(scene.framesToRemoval(3), 1);
+        EXPECT_EQ(framesUntilRemoved(scene.host, scene.coin, kDt, 3), 1);
         EXPECT_TRUE(scene.host.logLines().empty());
     }
 }
@@ -135,7 +124,7 @@ TEST(ImageCoinAnime, RemovesItselfWhenItsTargetIsRemovedOnTheWay)
     CoinScene scene(CoinScene::Layout{{0.0f, 500.0f, 0.0f}});
     scene.host.step(kDt);
     scene.host.engine.destroy(*scene.textPoint);
-    EXPECT_EQ(scene.framesToRemoval(3), 1);
+    EXPECT_EQ(framesUntilRemoved(scene.host, scene.coin, kDt, 3), 1);
     EXPECT_TRUE(scene.host.logLines().empty());
 }
 

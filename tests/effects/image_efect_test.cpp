@@ -9,6 +9,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/test_host.h"
+#include "tests/support/expectations.h"
 #include "engine/ui/image.h"
 
 using engine::Object;
@@ -70,17 +71,6 @@ struct FlipbookScene {
         }
         return shown;
     }
-
-    int framesToRemoval(float dt, int limit)
-    {
-        for (int frame = 1; frame <= limit; ++frame) {
-            host.step(dt);
-            if (!effect) {
-                return frame;
-            }
-        }
-        return 0;
-    }
 };
 
 struct FrameCase {
@@ -135,7 +125,7 @@ TEST(ImageEfect, PlaysCMaxLoopsAndAtLeastOne)
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
         FlipbookScene<ImageEfect> scene(c.k, c.cMax);
-        EXPECT_EQ(scene.framesToRemoval(c.dt, 200), c.removedOnFrame);
+        EXPECT_EQ(framesUntilRemoved(scene.host, scene.effect, c.dt, 200), c.removedOnFrame);
     }
 }
 
@@ -149,7 +139,7 @@ TEST(ImageEfect2, PlaysCMaxLoopsAndAtLeastOne)
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
         FlipbookScene<ImageEfect2> scene(c.k, c.cMax);
-        EXPECT_EQ(scene.framesToRemoval(c.dt, 200), c.removedOnFrame);
+        EXPECT_EQ(framesUntilRemoved(scene.host, scene.effect, c.dt, 200), c.removedOnFrame);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "effects/image_moji_anime.h"
 #include "engine/scene.h"
 #include "engine/test_host.h"
+#include "tests/support/expectations.h"
 
 using engine::Object;
 using engine::Scene;
@@ -17,13 +18,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kDt = 0.1f;  // 333.3 units of flight
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A tile at the origin of the canvas flying to a cell at (1000, 0) that lies in a grid scaled by 2.
 struct TileScene {

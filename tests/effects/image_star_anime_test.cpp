@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/test_host.h"
+#include "tests/support/expectations.h"
 
 using engine::Object;
 using engine::Ref;
@@ -40,17 +41,6 @@ struct StarScene {
             o.addComponent<ImageStarAnime>();
             star = o;
         });
-    }
-
-    int framesToRemoval(float dt, int limit)
-    {
-        for (int frame = 1; frame <= limit; ++frame) {
-            host.step(dt);
-            if (!star) {
-                return frame;
-            }
-        }
-        return 0;
     }
 };
 
@@ -102,7 +92,7 @@ TEST(ImageStarAnime, LivesWhileItsLocalPositionStaysInsideItsWindowEdgesIncluded
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StarScene scene(c.layout);
-        EXPECT_EQ(scene.framesToRemoval(0.0625f, 40), c.removedOnFrame);
+        EXPECT_EQ(framesUntilRemoved(scene.host, scene.star, 0.0625f, 40), c.removedOnFrame);
     }
 }
 

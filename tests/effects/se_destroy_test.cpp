@@ -8,6 +8,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/test_host.h"
+#include "tests/support/expectations.h"
 
 using engine::Object;
 using engine::Ref;
@@ -47,13 +48,7 @@ int framesToRemoval(const LifetimeCase& c, SetLifetime setLifetime)
         }
         sound = o;
     });
-    for (int frame = 1; frame <= 400; ++frame) {
-        host.step(c.dt);
-        if (!sound) {
-            return frame;
-        }
-    }
-    return 0;
+    return framesUntilRemoved(host, sound, c.dt, 400);
 }
 
 TEST(SEDestroy, RemovesItsObjectOnceMoreThanItsLifetimeHasPassed)

@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/test_host.h"
 #include "engine/vector.h"
+#include "tests/support/expectations.h"
 
 using engine::Object;
 using engine::Quaternion;
@@ -14,13 +15,6 @@ using engine::TestHost;
 using engine::Vector3;
 
 namespace {
-
-void expectNear(Vector3 actual, Vector3 expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 struct Fixture {
     TestHost host;

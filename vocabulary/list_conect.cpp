@@ -1,5 +1,6 @@
 #include "vocabulary/list_conect.h"
 
+#include <cstdint>
 #include <numeric>
 
 #include "vocabulary/list_access.h"

@@ -6,6 +6,10 @@
 #include "vocabulary/pronunciation.h"
 #include "vocabulary/word_tables.h"
 
+namespace {
+
+// Gives the scene one pronunciation template per word of the ten word tables and puts them, in
+// word order, into OnseiList1 to OnseiList10, which it adds to `holder`.
 void addFilledPronunciationLists(engine::Scene& scene, engine::Object& holder)
 {
     addPronunciationLists(holder);
@@ -19,6 +23,8 @@ void addFilledPronunciationLists(engine::Scene& scene, engine::Object& holder)
         }
     }
 }
+
+}  // namespace
 
 ListConect& addVocabulary(engine::Scene& scene, engine::Object* parent)
 {

@@ -4,10 +4,6 @@
 #include "engine/scene.h"
 #include "vocabulary/list_conect.h"
 
-// Gives the scene one pronunciation template per word of the ten word tables and puts them, in
-// word order, into OnseiList1 to OnseiList10, which it adds to `holder`.
-void addFilledPronunciationLists(engine::Scene& scene, engine::Object& holder);
-
 // The vocabulary as a scene holds it: an object "WordLists" carrying List1 to List10, an object
 // "PronunciationLists" carrying the filled OnseiList1 to OnseiList10, and an object "WordLookup"
 // whose ListConect is given both. All three go under `parent` (the scene's roots if none).

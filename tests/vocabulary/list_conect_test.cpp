@@ -11,7 +11,6 @@
 #include "vocabulary/list_conect.h"
 #include "vocabulary/pronunciation.h"
 #include "vocabulary/vocabulary_setup.h"
-#include "vocabulary/word_tables.h"
 
 using engine::Object;
 using engine::Scene;

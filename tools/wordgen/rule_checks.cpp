@@ -30,7 +30,6 @@ void checkNumbering(const WordRecord& record, int word, Violations& out) {
 }
 
 void checkFixture(const WordRecord& record, int word, const std::vector<std::string>& headwords, Violations& out) {
-    if (headwords.empty()) return;
     if (word >= static_cast<int>(headwords.size())) {
         out.push_back({record.line, record.numberText, "headword-fixture", "the headword list ends before this word"});
     } else if (record.headword != headwords[word]) {

@@ -45,7 +45,7 @@ public:
 
     const Clock& clock() const { return clock_; }
     const Services& services() const { return services_; }
-    Scene* currentScene() const { return scene_.get(); }
+    // Throws std::logic_error before the first scene has loaded.
     Scene& scene() const;
 
     // An object of that name that is active in the hierarchy, or nullptr.

@@ -31,7 +31,6 @@ public:
     ~Object();
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
 
     bool activeSelf() const { return activeSelf_; }
     // It and all its ancestors are on.

@@ -16,7 +16,6 @@ public:
     void addSceneListener(Listener listener) { sceneListeners_.push_back(std::move(listener)); }
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
     void removeAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
 
     void press();
 

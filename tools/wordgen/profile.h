@@ -3,7 +3,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tools/wordgen/word_record.h"

@@ -6,15 +6,6 @@
 #include "engine/scene.h"
 
 namespace engine {
-namespace {
-
-Vector3 divide(Vector3 a, Vector3 b)
-{
-    auto safe = [](float v, float d) { return d == 0.0f ? 0.0f : v / d; };
-    return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
-}
-
-}  // namespace
 
 Object::Object(Engine& engine, Scene& scene, std::string name)
     : engine_(engine), scene_(scene), name_(std::move(name))
@@ -87,7 +78,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition)
         const Quaternion parentRotation = parent ? parent->transform_.rotation() : Quaternion{};
         const Vector3 parentScale = parent ? parent->transform_.lossyScale() : Vector3{1, 1, 1};
         transform_.localRotation = parentRotation.inverse() * worldRotation;
-        transform_.localScale = divide(worldScale, parentScale);
+        transform_.localScale = Vector3::divide(worldScale, parentScale);
         transform_.setPosition(worldPosition);
     }
     engine_.refreshActivity(*this);

@@ -3,18 +3,6 @@
 #include "engine/object.h"
 
 namespace engine {
-namespace {
-
-Vector3 multiply(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-
-float safeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
-
-Vector3 divide(Vector3 a, Vector3 b)
-{
-    return {a.x * safeInverse(b.x), a.y * safeInverse(b.y), a.z * safeInverse(b.z)};
-}
-
-}  // namespace
 
 const Transform* Transform::parentTransform() const
 {
@@ -24,7 +12,7 @@ const Transform* Transform::parentTransform() const
 
 Vector3 Transform::transformPoint(Vector3 local) const
 {
-    const Vector3 inParent = localPosition + localRotation.rotate(multiply(localScale, local));
+    const Vector3 inParent = localPosition + localRotation.rotate(Vector3::scale(localScale, local));
     const Transform* parent = parentTransform();
     return parent ? parent->transformPoint(inParent) : inParent;
 }
@@ -33,7 +21,7 @@ Vector3 Transform::inverseTransformPoint(Vector3 world) const
 {
     const Transform* parent = parentTransform();
     const Vector3 inParent = parent ? parent->inverseTransformPoint(world) : world;
-    return divide(localRotation.inverse().rotate(inParent - localPosition), localScale);
+    return Vector3::divide(localRotation.inverse().rotate(inParent - localPosition), localScale);
 }
 
 Vector3 Transform::position() const
@@ -57,7 +45,7 @@ Quaternion Transform::rotation() const
 Vector3 Transform::lossyScale() const
 {
     const Transform* parent = parentTransform();
-    return parent ? multiply(parent->lossyScale(), localScale) : localScale;
+    return parent ? Vector3::scale(parent->lossyScale(), localScale) : localScale;
 }
 
 }  // namespace engine

@@ -35,6 +35,14 @@ struct Vector3 {
 
     static float distance(Vector3 a, Vector3 b) { return (a - b).length(); }
 
+    // Component by component; dividing by a zero component gives 0 there.
+    static Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static Vector3 divide(Vector3 a, Vector3 b)
+    {
+        auto part = [](float v, float d) { return d == 0.0f ? 0.0f : v / d; };
+        return {part(a.x, b.x), part(a.y, b.y), part(a.z, b.z)};
+    }
+
     // Moves by at most maxDelta towards target and never passes it.
     static Vector3 moveTowards(Vector3 current, Vector3 target, float maxDelta);
 };

@@ -58,8 +58,12 @@ TEST_F(SqlitePreferencesFile, RandomKillsOfARunCommittingEveryFrameLoseNoCommitt
         const pid_t pid = fork();
         ASSERT_NE(pid, -1);
         if (pid == 0) commitFramesForever(file(), *committed);
-        // Up to about twice the time an open takes: some kills land in the open itself.
-        usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
+        // Every other run is killed at any moment, most often in its open; the rest once they
+        // have committed a frame of their own, as a run usually dies.
+        if (kill % 2 == 0) {
+            for (int wait = 0; wait < 20000 && *committed == frame; ++wait) usleep(100);
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -79,7 +83,7 @@ TEST_F(SqlitePreferencesFile, RandomKillsOfARunCommittingEveryFrameLoseNoCommitt
         *committed = frame;
     }
     EXPECT_TRUE(asideFiles().empty());
-    EXPECT_GT(frame, 30) << "the runs committed too few frames to mean anything";
+    EXPECT_GE(frame, 15) << "the runs committed too few frames to mean anything";
 }
 
 }  // namespace

@@ -33,18 +33,14 @@ void forEachInSubtree(Object& object, F&& visit)
     }
 }
 
-// Drops the objects that go with a removed ancestor and the components that go with their object.
-void dropCovered(std::vector<Object*>& objects, std::vector<Component*>& components)
+bool underRemovedAncestor(const Object& object)
 {
-    std::erase_if(objects, [](const Object* o) {
-        for (const Object* up = o->parent(); up; up = up->parent()) {
-            if (up->removed()) {
-                return true;
-            }
+    for (const Object* up = object.parent(); up; up = up->parent()) {
+        if (up->removed()) {
+            return true;
         }
-        return false;
-    });
-    std::erase_if(components, [](const Component* c) { return c->object().removed(); });
+    }
+    return false;
 }
 
 // The components and every component now in the objects' subtrees.
@@ -347,7 +343,27 @@ void Engine::destroy(Object& object)
             delayedCalls_.cancelAll(*c);
         }
     });
-    removedObjects_.push_back(&object);
+    listRemoval(object);
+}
+
+// Also for a removed object moved out of its removed subtree: it must be freed on its own.
+void Engine::listRemoval(Object& object)
+{
+    if (!object.removalListed_) {
+        object.removalListed_ = true;
+        removedObjects_.push_back(&object);
+    }
+}
+
+// Drops the objects that go with a removed ancestor and the components that go with their object.
+void Engine::dropCovered(std::vector<Object*>& objects, std::vector<Component*>& components)
+{
+    std::erase_if(objects, [](Object* o) {
+        const bool covered = underRemovedAncestor(*o);
+        o->removalListed_ = !covered;
+        return covered;
+    });
+    std::erase_if(components, [](const Component* c) { return c->object().removed(); });
 }
 
 void Engine::destroy(Component& component)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -249,6 +250,54 @@ TEST(Removal, WhatJoinsARemovedSubtreeLeavesWithItAndKeepsNoCalls)
         host.run(1.0f);
         EXPECT_THAT(journal, testing::Contains("J:switchedOff"));
         EXPECT_THAT(journal, testing::Not(testing::Contains("J:Ping")));
+    }
+}
+
+TEST(Removal, WhatLeavesARemovedSubtreeIsStillSwitchedOffAndFreedWithIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Object& removed, Object& child, Object& live)> leave;
+    };
+    const Case cases[] = {
+        {"moved to the roots", [](Object&, Object& child, Object&) { child.setParent(nullptr); }},
+        {"moved under a live object", [](Object&, Object& child, Object& live) { child.setParent(&live); }},
+        {"moved twice", [](Object&, Object& child, Object& live) {
+             child.setParent(nullptr);
+             child.setParent(&live);
+         }},
+        {"moved out and back", [](Object& removed, Object& child, Object&) {
+             child.setParent(nullptr);
+             child.setParent(&removed);
+         }},
+        {"moved out by the removed parent's notice", [](Object& removed, Object& child, Object&) {
+             removed.getComponent<Recorder>().onSwitchedOff = [&child](Recorder&) { child.setParent(nullptr); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        TestHost host;
+        host.load("Test", [&](Scene& s) {
+            Recorder& parent = placeRecorder(s, journal, "P");
+            placeRecorder(s, journal, "C", &parent.object());
+            placeRecorder(s, journal, "L");
+            placeRecorder(s, journal, "A").onUpdate = [&](Recorder& r) {
+                if (r.updates == 1) {
+                    Object& p = *r.engine().find("P");
+                    Object& child = *r.engine().find("C");
+                    r.engine().destroy(p);
+                    c.leave(p, child, *r.engine().find("L"));
+                }
+            };
+        });
+        host.step();
+        ASSERT_EQ(host.scene().rootCount(), 2u);
+        EXPECT_EQ(host.scene().root(0).name(), "L");
+        EXPECT_EQ(host.scene().root(0).childCount(), 0u);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "C:switchedOff"), 1);
+        host.run(0.5f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "C:update"), 1);
     }
 }
 

@@ -218,6 +218,7 @@ void Engine::collectTransitions(Object& object, bool parentActive, std::vector<C
         const bool on = object.activeInHierarchy_ && c->enabled_;
         if (on != c->on_) {
             c->on_ = on;
+            c->offNoticeDue_ = !on;
             (on ? turnedOn : turnedOff).push_back(c.get());
         }
     }
@@ -232,8 +233,13 @@ void Engine::refreshActivity(Object& root)
     std::vector<Component*> turnedOff;
     const bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
     collectTransitions(root, parentActive, turnedOn, turnedOff);
+    // A notice may switch others back on, or off again and notify them itself: only a notice
+    // still due is sent.
     for (Component* c : turnedOff) {
-        notifyOff(*c);
+        if (c->offNoticeDue_) {
+            c->offNoticeDue_ = false;
+            notifyOff(*c);
+        }
     }
     for (Component* c : turnedOn) {
         if (buildDepth_ > 0) {
@@ -251,6 +257,7 @@ void Engine::refreshComponent(Component& component)
         return;
     }
     component.on_ = on;
+    component.offNoticeDue_ = false;
     if (!on) {
         notifyOff(component);
     } else if (buildDepth_ > 0) {

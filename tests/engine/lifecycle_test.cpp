@@ -301,6 +301,47 @@ TEST(Removal, WhatLeavesARemovedSubtreeIsStillSwitchedOffAndFreedWithIt)
     }
 }
 
+TEST(Activity, SwitchOffNoticesMatchWhereTheChangeEnds)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Object& parent)> inNotice;
+        Journal expected;
+        bool endsOn;
+    };
+    const Case cases[] = {
+        {"a notice switches the parent back on", [](Object& p) { p.setActive(true); },
+         {"P:switchedOff", "A:switchedOff"}, true},
+        {"a notice switches it on and off again", [](Object& p) {
+             p.setActive(true);
+             p.setActive(false);
+         },
+         // P and A were on again in between; B and C never were.
+         {"P:switchedOff", "A:switchedOff", "P:switchedOff", "A:switchedOff", "B:switchedOff", "C:switchedOff"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        TestHost host;
+        host.load("Test", [&](Scene& s) {
+            Object& parent = placeRecorder(s, journal, "P").object();
+            placeRecorder(s, journal, "A", &parent).onSwitchedOff = [&](Recorder&) {
+                if (std::count(journal.begin(), journal.end(), "A:switchedOff") == 1) c.inNotice(parent);
+            };
+            placeRecorder(s, journal, "B", &parent);
+            placeRecorder(s, journal, "C", &parent);
+        });
+        host.step();
+        journal.clear();
+        host.scene().root(0).setActive(false);
+        EXPECT_THAT(journal, ElementsAreArray(c.expected));
+        journal.clear();
+        host.step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "B:update"), c.endsOn ? 1 : 0);
+    }
+}
+
 TEST(SceneLoad, AskedDuringAFrameHappensAtTheNextFrame)
 {
     Journal journal;

@@ -347,9 +347,9 @@ void Engine::destroy(Object& object)
         o.removed_ = true;
         for (const auto& c : o.components_) {
             c->removed_ = true;
-            delayedCalls_.cancelAll(*c);
         }
     });
+    delayedCalls_.cancelIf([](const DelayedCalls::Call& call) { return call.target->removed_; });
     listRemoval(object);
 }
 
@@ -394,24 +394,18 @@ void Engine::freeRemoved()
         dropCovered(objects, components);
         noticeLeaving(objects, components);
         dropCovered(objects, components);
-        const std::vector<Component*> leaving = leavingWith(objects, components);
-        for (Component* c : leaving) {
-            delayedCalls_.cancelAll(*c);
-        }
-        auto isLeaving = [&](const Component* c) {
-            return std::find(leaving.begin(), leaving.end(), c) != leaving.end();
-        };
-        std::erase_if(components_, isLeaving);
-        std::erase_if(waitingToStart_, isLeaving);
-        std::erase_if(awaitingActivation_, isLeaving);
+        // Every component leaving now is marked removed, and so are those that leave later: none
+        // of them is ever on again, and each list is swept once.
+        auto isRemoved = [](const Component* c) { return c->removed_; };
+        delayedCalls_.cancelIf([&](const DelayedCalls::Call& call) { return isRemoved(call.target); });
+        std::erase_if(components_, isRemoved);
+        std::erase_if(waitingToStart_, isRemoved);
+        std::erase_if(awaitingActivation_, isRemoved);
 
         for (Component* c : components) {
-            auto& owned = c->object_->components_;
-            std::erase_if(owned, [c](const auto& p) { return p.get() == c; });
+            std::erase_if(c->object_->components_, [&](const auto& p) { return isRemoved(p.get()); });
         }
-        for (Object* o : objects) {
-            freeObject(*o);
-        }
+        freeObjects(objects);
     }
 }
 
@@ -432,10 +426,19 @@ void Engine::noticeLeaving(const std::vector<Object*>& objects, const std::vecto
     }
 }
 
-void Engine::freeObject(Object& object)
+// Each list of children is swept once, however many of its members go.
+void Engine::freeObjects(const std::vector<Object*>& objects)
 {
-    auto& owner = object.parent_ ? object.parent_->children_ : object.scene_.roots_;
-    std::erase_if(owner, [&](const auto& p) { return p.get() == &object; });
+    std::vector<std::vector<std::unique_ptr<Object>>*> owners;
+    for (Object* o : objects) {
+        o->freeing_ = true;
+        owners.push_back(o->parent_ ? &o->parent_->children_ : &o->scene_.roots_);
+    }
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (auto* owner : owners) {
+        std::erase_if(*owner, [](const auto& p) { return p->freeing_; });
+    }
 }
 
 Object* Engine::find(std::string_view name) const

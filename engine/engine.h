@@ -97,7 +97,7 @@ private:
     void freeRemoved();
     void dropCovered(std::vector<Object*>& objects, std::vector<Component*>& components);
     void noticeLeaving(const std::vector<Object*>& objects, const std::vector<Component*>& components);
-    void freeObject(Object& object);
+    void freeObjects(const std::vector<Object*>& objects);
     void reportFault(Component* component, std::string_view step, std::string_view what);
 
     template <class F>

@@ -132,6 +132,8 @@ private:
     bool removed_ = false;
     // On the engine's list of objects to free, as the top of a removed subtree.
     bool removalListed_ = false;
+    // Freed with the removals now being freed.
+    bool freeing_ = false;
     Object* parent_ = nullptr;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Object>> children_;

@@ -301,6 +301,40 @@ TEST(Removal, WhatLeavesARemovedSubtreeIsStillSwitchedOffAndFreedWithIt)
     }
 }
 
+TEST(Removal, ManyRemovalsInOneFrameLeaveTheRestInOrderWithTheirCalls)
+{
+    Journal journal;
+    TestHost host;
+    host.load("Test", [&](Scene& s) {
+        for (int i = 0; i < 6; ++i) {
+            placeRecorder(s, journal, (i % 2 ? "Row" : "Keep") + std::to_string(i)).onStart = [](Recorder& r) {
+                r.invoke("Ping", 0.5f);
+            };
+        }
+        placeRecorder(s, journal, "Inner", &s.root(0));
+        s.root(2).addComponent<Recorder>(journal);
+    });
+    host.step();
+    journal.clear();
+    for (Object* root : host.scene().roots()) {
+        if (root->name().starts_with("Row")) host.engine.destroy(*root);
+    }
+    host.engine.destroy(*host.scene().root(0).findChild("Inner"));
+    host.engine.destroy(*host.scene().root(2).components().back());
+    host.step();
+
+    std::vector<std::string> left;
+    for (Object* root : host.scene().roots()) left.push_back(root->name());
+    EXPECT_THAT(left, ElementsAreArray({"Keep0", "Keep2", "Keep4"}));
+    EXPECT_EQ(host.scene().root(0).childCount(), 0u);
+    EXPECT_EQ(host.scene().root(1).components().size(), 1u);
+    EXPECT_THAT(journal, testing::UnorderedElementsAreArray({"Keep0:update", "Keep2:update", "Keep4:update",
+                                                            "Row1:switchedOff", "Row3:switchedOff",
+                                                            "Row5:switchedOff", "Inner:switchedOff",
+                                                            "Keep2:switchedOff"}));
+    EXPECT_THAT(host.pendingCallNames(), ElementsAreArray({"Ping", "Ping", "Ping"}));
+}
+
 TEST(Activity, SwitchOffNoticesMatchWhereTheChangeEnds)
 {
     struct Case {

@@ -461,6 +461,11 @@ Object* Engine::press(Vector2 point)
     return nullptr;
 }
 
+std::vector<DrawItem> Engine::drawList() const
+{
+    return scene_ ? engine::drawList(*scene_) : std::vector<DrawItem>{};
+}
+
 std::vector<Engine::PendingCallInfo> Engine::pendingCalls() const
 {
     std::vector<PendingCallInfo> list;

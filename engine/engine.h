@@ -14,6 +14,7 @@
 #include "engine/object_template.h"
 #include "engine/scene.h"
 #include "engine/services/services.h"
+#include "engine/ui/draw_list.h"
 #include "engine/vector.h"
 
 namespace engine {
@@ -61,6 +62,9 @@ public:
     // A press at a canvas point (origin at the canvas centre, y up): the topmost raycast target
     // under it clicks the nearest button at or above it. Returns the clicked object, if any.
     Object* press(Vector2 point);
+
+    // What to draw this frame, in order (see drawList); empty before the first scene has loaded.
+    std::vector<DrawItem> drawList() const;
 
     struct PendingCallInfo {
         std::string objectName;

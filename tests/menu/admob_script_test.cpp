@@ -190,7 +190,7 @@ TEST(AdmobScript, ALoadFailingAtOnceRetriesOncePerFrameWithoutRecursion)
     FailingClient client(services.mainThread);
     engine::Services bundle = services.services();
     engine::Engine engine({bundle.preferences, bundle.random, bundle.calendar, bundle.network, bundle.audio,
-                           client, bundle.log, bundle.quit, bundle.mainThread});
+                           client, bundle.log, bundle.quit, bundle.mainThread, bundle.textMetrics});
     engine.registerScene("Ads", [](Scene& s) { s.createObject("Admob").addComponent<AdmobScript>(); });
     engine.loadScene("Ads");
     engine.step(0.1f);

@@ -80,7 +80,7 @@ int MenuRig::soundsPlayed(const std::string& name) const
 void MenuRig::build(Scene& scene)
 {
     zoom = &object(scene, "Zoom").addComponent<ZoomUpDnController>();
-    lookup_ = &addVocabulary(scene).object();
+    lookup = &addVocabulary(scene);
     Object& tables = object(scene, "WorldTables");
     tables.addComponent<WorldList>().photos = destinationPhotoSprites();
     tables.addComponent<WorldList2>();
@@ -156,7 +156,7 @@ void MenuRig::buildWordBook(Scene& scene)
         root.createChild("Explain").addComponent<engine::Button>();
         root.createChild("Speak").addComponent<engine::Button>();
     });
-    menu->ListConectObj = lookup_;
+    menu->ListConectObj = lookup->object();
     menu->TextTop = explanationTitle;
     menu->TextContent = explanationBody;
     menu->PanelKaisetsuObj = explanation;

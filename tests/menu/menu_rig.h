@@ -12,6 +12,7 @@
 #include "menu/daily_chance_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/photo_controller.h"
+#include "vocabulary/list_conect.h"
 
 // Random numbers by a rule the test sets (the lowest value unless told), with every integer
 // draw recorded.
@@ -52,6 +53,7 @@ public:
     int soundsPlayed(const std::string& name) const;
 
     ZoomUpDnController* zoom = nullptr;
+    ListConect* lookup = nullptr;
     MenuController* menu = nullptr;
     PhotoController* photo = nullptr;
     DailyChanceController* daily = nullptr;
@@ -93,7 +95,6 @@ private:
     void buildDaily(engine::Scene& scene);
 
     RigOptions options_;
-    engine::Object* lookup_ = nullptr;
 };
 
 // Text of a destination row or a word-book row.

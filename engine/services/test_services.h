@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/fake_ad_client.h"
+#include "engine/services/fake_text_metrics.h"
 #include "engine/services/fixed_calendar.h"
 #include "engine/services/fixed_network.h"
 #include "engine/services/memory_preferences.h"
@@ -23,10 +24,11 @@ struct TestServices {
     FakeAdClient ads{mainThread};
     RecordingLog log;
     RecordingQuit quit;
+    FakeTextMetrics textMetrics;
 
     Services services()
     {
-        return {preferences, random, calendar, network, audio, ads, log, quit, mainThread};
+        return {preferences, random, calendar, network, audio, ads, log, quit, mainThread, textMetrics};
     }
 };
 

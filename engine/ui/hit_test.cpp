@@ -37,11 +37,10 @@ bool containsPoint(const Object& object, Vector2 point)
     // The rectangle as drawn: a parallelogram spanned by its corners through the full transform,
     // seen along z. One turned edge-on or scaled to nothing covers no point.
     const Transform& t = object.transform();
-    const float hx = t.size.x * 0.5f;
-    const float hy = t.size.y * 0.5f;
-    const Vector3 corner = t.transformPoint({-hx, -hy, 0.0f});
-    const Vector3 across = t.transformPoint({hx, -hy, 0.0f}) - corner;
-    const Vector3 up = t.transformPoint({-hx, hy, 0.0f}) - corner;
+    const Rect r = t.rect();
+    const Vector3 corner = t.transformPoint({r.xMin, r.yMin, 0.0f});
+    const Vector3 across = t.transformPoint({r.xMax, r.yMin, 0.0f}) - corner;
+    const Vector3 up = t.transformPoint({r.xMin, r.yMax, 0.0f}) - corner;
     const float area = across.x * up.y - across.y * up.x;
     if (std::fabs(area) < 1e-6f) {
         return false;

@@ -21,7 +21,32 @@ struct CairoDeleter {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 
-constexpr float fitSlack = 0.01f;
+PangoAlignment pangoAlignment(engine::HorizontalAlignment alignment)
+{
+    switch (alignment) {
+    case engine::HorizontalAlignment::Left: return PANGO_ALIGN_LEFT;
+    case engine::HorizontalAlignment::Center: return PANGO_ALIGN_CENTER;
+    case engine::HorizontalAlignment::Right: break;
+    }
+    return PANGO_ALIGN_RIGHT;
+}
+
+float verticalShare(engine::VerticalAlignment alignment)
+{
+    switch (alignment) {
+    case engine::VerticalAlignment::Upper: return 0.0f;
+    case engine::VerticalAlignment::Middle: return 0.5f;
+    case engine::VerticalAlignment::Lower: break;
+    }
+    return 1.0f;
+}
+
+float heightOf(PangoLayout* layout)
+{
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return static_cast<float>(logical.height) / PANGO_SCALE;
+}
 
 }  // namespace
 
@@ -45,60 +70,54 @@ PangoText::~PangoText()
     g_object_unref(fontMap_);
 }
 
-PangoLayout* PangoText::layout(const TextBox& box) const
+PangoLayout* PangoText::layout(std::string_view text, const engine::TextStyle& style, float width,
+                               engine::HorizontalAlignment alignment) const
 {
     PangoLayout* layout = pango_layout_new(context_);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, family_.c_str());
-    pango_font_description_set_absolute_size(font, std::max(box.fontSize, 1.0f) * PANGO_SCALE);
-    pango_font_description_set_weight(font, box.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, std::max(style.fontSize, 1) * PANGO_SCALE);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    pango_layout_set_width(layout, static_cast<int>(std::max(box.width, 1.0f) * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout, box.alignX < 0.25f   ? PANGO_ALIGN_LEFT
-                                       : box.alignX > 0.75f ? PANGO_ALIGN_RIGHT
-                                                            : PANGO_ALIGN_CENTER);
-    const std::string markup = toPangoMarkup(box.text);
+    pango_layout_set_width(layout, static_cast<int>(std::max(width, 1.0f) * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    pango_layout_set_line_spacing(layout, style.lineSpacing);
+    pango_layout_set_alignment(layout, pangoAlignment(alignment));
+    const std::string markup = toPangoMarkup(text);
     pango_layout_set_markup(layout, markup.c_str(), static_cast<int>(markup.size()));
     return layout;
 }
 
-TextExtent PangoText::measure(const TextBox& box) const
+engine::Vector2 PangoText::measure(std::string_view text, const engine::TextStyle& style, float width) const
 {
-    const LayoutPtr laid(layout(box));
-    PangoRectangle logical;
-    pango_layout_get_extents(laid.get(), nullptr, &logical);
+    const LayoutPtr laid(layout(text, style, width, engine::HorizontalAlignment::Left));
     float widest = 0.0f;
     for (GSList* line = pango_layout_get_lines_readonly(laid.get()); line; line = line->next) {
         PangoRectangle extent;
         pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &extent);
         widest = std::max(widest, static_cast<float>(extent.width) / PANGO_SCALE);
     }
-    return {widest, static_cast<float>(logical.height) / PANGO_SCALE,
-            pango_layout_get_unknown_glyphs_count(laid.get())};
+    return {widest, heightOf(laid.get())};
 }
 
-bool PangoText::fits(const TextBox& box) const
+int PangoText::missingGlyphs(std::string_view text, const engine::TextStyle& style, float width) const
 {
-    const TextExtent extent = measure(box);
-    return extent.width <= box.width + fitSlack && extent.height <= box.height + fitSlack;
+    const LayoutPtr laid(layout(text, style, width, engine::HorizontalAlignment::Left));
+    return pango_layout_get_unknown_glyphs_count(laid.get());
 }
 
 Bitmap PangoText::draw(const TextBox& box, engine::Color color, float scale, float margin) const
 {
-    const LayoutPtr laid(layout(box));
-    PangoRectangle logical;
-    pango_layout_get_extents(laid.get(), nullptr, &logical);
-    const float textHeight = static_cast<float>(logical.height) / PANGO_SCALE;
-
-    const int width = std::max(1, static_cast<int>(std::ceil((box.width + 2 * margin) * scale)));
-    const int height = std::max(1, static_cast<int>(std::ceil((box.height + 2 * margin) * scale)));
+    const LayoutPtr laid(layout(box.text, box.style, box.size.x, engine::horizontalPart(box.alignment)));
+    const float free = box.size.y - heightOf(laid.get());
+    const int width = std::max(1, static_cast<int>(std::ceil((box.size.x + 2 * margin) * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil((box.size.y + 2 * margin) * scale)));
     const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     const std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), scale, scale);
-    cairo_translate(cr.get(), margin, margin + (box.height - textHeight) * box.alignY);
+    cairo_translate(cr.get(), margin, margin + free * verticalShare(engine::verticalPart(box.alignment)));
     cairo_set_source_rgb(cr.get(), color.r, color.g, color.b);
     pango_cairo_show_layout(cr.get(), laid.get());
     return bitmapFromCairo(surface.get());

@@ -5,10 +5,10 @@
 
 namespace desktop {
 
-// Turns a text with <color=...>...</color> tags into Pango markup: each tag pair becomes a
-// coloured span, everything else is shown as written (markup characters escaped). A colour is a
-// name (red, blue, ...) or #RRGGBB / #RRGGBBAA. A tag that names no colour and a closing tag
-// with nothing open are shown as text; spans still open at the end are closed there.
+// Turns a Text's content into Pango markup: each colour run of its <color=...> tags (split as
+// engine::richTextRuns splits them) becomes a coloured span, and every character is shown as
+// written. A colour is a name (red, blue, ...) or #RRGGBB / #RRGGBBAA; a run whose tag names no
+// colour keeps the text's own colour.
 std::string toPangoMarkup(std::string_view richText);
 
 }  // namespace desktop

@@ -9,6 +9,8 @@
 namespace desktop {
 namespace {
 
+using engine::TextStyle;
+
 class Text : public ::testing::Test {
 protected:
     static PangoText& text()
@@ -25,46 +27,49 @@ TEST_F(Text, FindsAJapaneseFont)
 
 TEST_F(Text, WrapsWithinTheWidthAndGrowsWithTheSize)
 {
-    const TextBox one{"りんご apple", 30, 600, 100};
-    const TextExtent line = text().measure(one);
-    EXPECT_GT(line.width, 100.0f);
-    EXPECT_LE(line.width, 600.0f);
-    EXPECT_EQ(line.missingGlyphs, 0);
+    const engine::Vector2 line = text().measure("りんご apple", TextStyle{30}, 600);
+    EXPECT_GT(line.x, 100.0f);
+    EXPECT_LE(line.x, 600.0f);
 
-    TextBox narrow = one;
-    narrow.width = 120;
-    const TextExtent wrapped = text().measure(narrow);
-    EXPECT_LE(wrapped.width, 120.0f);
-    EXPECT_GT(wrapped.height, line.height * 1.5f);
+    const engine::Vector2 wrapped = text().measure("りんご apple", TextStyle{30}, 120);
+    EXPECT_LE(wrapped.x, 120.0f);
+    EXPECT_GT(wrapped.y, line.y * 1.5f);
 
-    TextBox larger = one;
-    larger.fontSize = 60;
-    EXPECT_NEAR(text().measure(larger).height, line.height * 2, line.height * 0.2f);
+    EXPECT_NEAR(text().measure("りんご apple", TextStyle{60}, 600).y, line.y * 2, line.y * 0.2f);
+    const float single = text().measure("a\nb", TextStyle{30}, 600).y;
+    EXPECT_NEAR(text().measure("a\nb", TextStyle{30, false, 2.0f}, 600).y, single * 1.5f, line.y * 0.2f);
+}
+
+TEST_F(Text, AWordTooLongForTheWidthOverflowsIt)
+{
+    EXPECT_GT(text().measure("internationalisation", TextStyle{40}, 100).x, 100.0f);
 }
 
 TEST_F(Text, ColourTagsTakeNoRoom)
 {
-    const TextBox plain{"【和訳】名詞", 30, 600, 100};
-    TextBox tagged = plain;
-    tagged.text = "<color=red>【和訳】</color>名詞";
-    EXPECT_FLOAT_EQ(text().measure(tagged).width, text().measure(plain).width);
+    EXPECT_FLOAT_EQ(text().measure("<color=red>【和訳】</color>名詞", TextStyle{30}, 600).x,
+                    text().measure("【和訳】名詞", TextStyle{30}, 600).x);
 }
 
-TEST_F(Text, FitsOnlyWhatStaysInsideItsRectangle)
+TEST_F(Text, BestFitTakesTheLargestSizeThatFits)
 {
-    EXPECT_TRUE(text().fits({"ことば", 30, 300, 60}));
-    EXPECT_FALSE(text().fits({"ことば", 30, 300, 20}));
-    EXPECT_FALSE(text().fits({"一\n二\n三\n四", 30, 300, 100}));
+    const int size = text().bestFitSize("ことばをおぼえよう", TextStyle{14}, {200, 60}, 80);
+    EXPECT_GT(size, 10);
+    EXPECT_LT(size, 80);
+    EXPECT_FALSE(text().overflows("ことばをおぼえよう", TextStyle{size}, {200, 60}));
+    EXPECT_TRUE(text().overflows("ことばをおぼえよう", TextStyle{size + 1}, {200, 60}));
 }
 
-TEST_F(Text, CountsGlyphsTheFontLacks)
+TEST_F(Text, CountsCharactersNoFaceCanShow)
 {
-    EXPECT_GT(text().measure({"\U000E0100\U0010FFFD", 30, 300, 60}).missingGlyphs, 0);
+    EXPECT_EQ(text().missingGlyphs("【例文】 I ate an apple. 私はりんごを食べた。", TextStyle{30}, 600), 0);
+    EXPECT_GT(text().missingGlyphs("\U0010FFFD", TextStyle{30}, 600), 0);
 }
 
 TEST_F(Text, DrawsInItsColourAtTheScaleAsked)
 {
-    const Bitmap bitmap = text().draw({"あ", 40, 50, 50, 0.5f, 0.5f}, {0, 0, 1, 1}, 2.0f, 5.0f);
+    const TextBox box{"あ", TextStyle{40}, {50, 50}, engine::TextAlignment::MiddleCenter};
+    const Bitmap bitmap = text().draw(box, {0, 0, 1, 1}, 2.0f, 5.0f);
     EXPECT_EQ(bitmap.width, 120);
     EXPECT_EQ(bitmap.height, 120);
     const auto inked = std::count_if(bitmap.pixels.begin(), bitmap.pixels.end(),

@@ -5,7 +5,7 @@
 namespace desktop {
 namespace {
 
-TEST(RichText, TurnsColourTagsIntoSpans)
+TEST(RichText, TurnsColourRunsIntoSpans)
 {
     struct Case {
         const char* rich;
@@ -18,8 +18,10 @@ TEST(RichText, TurnsColourTagsIntoSpans)
              Case{"<color=#12ab34>x</color>", "<span foreground=\"#12ab34\">x</span>"},
              Case{"<color=#12ab34ff>x</color>", "<span foreground=\"#12ab34\" alpha=\"65535\">x</span>"},
              Case{"<color=\"Green\">x</color>", "<span foreground=\"#008000\">x</span>"},
-             Case{"<color=red><color=blue>x</color>y</color>",
-                  "<span foreground=\"#ff0000\"><span foreground=\"#0000ff\">x</span>y</span>"},
+             Case{"<color=red>x<color=blue>y</color>z</color>",
+                  "<span foreground=\"#ff0000\">x</span><span foreground=\"#0000ff\">y</span>"
+                  "<span foreground=\"#ff0000\">z</span>"},
+             Case{"<color=red>open to the end", "<span foreground=\"#ff0000\">open to the end</span>"},
          }) {
         EXPECT_EQ(toPangoMarkup(c.rich), c.markup) << c.rich;
     }
@@ -29,14 +31,12 @@ TEST(RichText, ShowsEverythingElseAsWritten)
 {
     EXPECT_EQ(toPangoMarkup("a < b & c > \"d\" 'e'"), "a &lt; b &amp; c &gt; &quot;d&quot; &apos;e&apos;");
     EXPECT_EQ(toPangoMarkup("<b>bold</b>"), "&lt;b&gt;bold&lt;/b&gt;");
-    EXPECT_EQ(toPangoMarkup("<color=nocolour>x</color>"), "&lt;color=nocolour&gt;x&lt;/color&gt;");
-    EXPECT_EQ(toPangoMarkup("<color=red"), "&lt;color=red");
+    EXPECT_EQ(toPangoMarkup("x</color>"), "x&lt;/color&gt;");
 }
 
-TEST(RichText, BalancesStrayAndUnclosedTags)
+TEST(RichText, ATagThatNamesNoColourKeepsTheTextsOwn)
 {
-    EXPECT_EQ(toPangoMarkup("x</color>"), "x&lt;/color&gt;");
-    EXPECT_EQ(toPangoMarkup("<color=red>x"), "<span foreground=\"#ff0000\">x</span>");
+    EXPECT_EQ(toPangoMarkup("<color=nocolour>x</color>y"), "xy");
 }
 
 }  // namespace

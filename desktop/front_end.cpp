@@ -15,7 +15,7 @@ void FrontEnd::showNotice(Card notice, std::function<void()> dismissed)
 
 Card FrontEnd::interstitialCard()
 {
-    return {"世界を旅して、ことばを集めよう", "パズルを解いてコインをためると、\n新しい旅先の写真が少しずつ開きます。",
+    return {"世界を旅して、ことばを集めよう", "パズルを解いてコインをためると、\n旅先の写真が少しずつ開きます。",
             "閉じる", "world_10", "広告"};
 }
 

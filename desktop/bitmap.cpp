@@ -1,0 +1,46 @@
+#include "desktop/bitmap.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace desktop {
+namespace {
+
+std::uint32_t unpremultiplied(std::uint32_t argb)
+{
+    const std::uint32_t a = argb >> 24;
+    if (a == 0 || a == 255) return argb;
+    auto channel = [&](int shift) {
+        const std::uint32_t c = (argb >> shift) & 0xffu;
+        return std::min<std::uint32_t>(255u, (c * 255u + a / 2u) / a) << shift;
+    };
+    return (a << 24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+bool Bitmap::opaque() const
+{
+    return std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xffu; });
+}
+
+Bitmap bitmapFromCairo(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    Bitmap bitmap;
+    bitmap.width = cairo_image_surface_get_width(surface);
+    bitmap.height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::uint32_t* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width);
+        std::memcpy(row, data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(bitmap.width) * 4u);
+        std::transform(row, row + bitmap.width, row, unpremultiplied);
+    }
+    return bitmap;
+}
+
+}  // namespace desktop

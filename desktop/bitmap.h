@@ -18,6 +18,18 @@ struct Bitmap {
     bool opaque() const;
 };
 
+// The part of a bitmap that holds any ink, and where it lies as fractions of the whole.
+struct Cropped {
+    Bitmap bitmap;
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 1.0f;
+    float bottom = 1.0f;
+};
+
+// The bitmap without its fully transparent border (one transparent pixel when it has no ink).
+Cropped cropToInk(const Bitmap& bitmap);
+
 // Copies a finished CAIRO_FORMAT_ARGB32 image surface, undoing Cairo's premultiplied alpha.
 Bitmap bitmapFromCairo(cairo_surface_t* surface);
 

@@ -36,6 +36,25 @@ int pixels(float units) { return std::clamp(static_cast<int>(std::ceil(units)), 
 
 std::string number(float value) { return std::to_string(std::lround(value * 100.0f)); }
 
+// A texture shown at nearly its own size on an unturned quad is placed on whole pixels at
+// exactly its size: sharper, and the software renderer copies it without scaling.
+void snapToPixels(std::vector<SDL_Vertex>& v, int width, int height)
+{
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    const bool upright = same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
+                         same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x);
+    const float w = v[1].position.x - v[0].position.x;
+    const float h = v[2].position.y - v[0].position.y;
+    if (!upright || std::abs(w - static_cast<float>(width)) > 1.5f || std::abs(h - static_cast<float>(height)) > 1.5f) {
+        return;
+    }
+    const float left = std::round(v[0].position.x);
+    const float top = std::round(v[0].position.y);
+    v[0].position = v[2].position = {left, top};
+    v[1].position = v[3].position = {left + static_cast<float>(width), top};
+    v[2].position.y = v[3].position.y = top + static_cast<float>(height);
+}
+
 }  // namespace
 
 Quad Quad::of(engine::Rect r)
@@ -52,11 +71,15 @@ void Painter::begin(const Letterbox& letterbox)
 {
     letterbox_ = letterbox;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, barColor.a);
+    const bool bars = letterbox.left >= 0.5f || letterbox.top >= 0.5f;
+    const SDL_Color clear = bars ? barColor : canvasColor;
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     setClip(std::nullopt);
-    SDL_SetRenderDrawColor(renderer_, canvasColor.r, canvasColor.g, canvasColor.b, canvasColor.a);
-    SDL_RenderFillRect(renderer_, nullptr);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, canvasColor.r, canvasColor.g, canvasColor.b, canvasColor.a);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
 }
 
 void Painter::draw(const std::vector<engine::DrawItem>& items)
@@ -92,7 +115,7 @@ void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engin
         const int w = pixels(quad.size.x * scale);
         const int h = pixels(quad.size.y * scale);
         const auto& entry = textures_.get(std::string(name) + "|" + std::to_string(w) + "x" + std::to_string(h),
-                                          [&] { return picture->draw(w, h); });
+                                          [&] { return Cropped{picture->draw(w, h)}; });
         fill(quad, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, &entry, color);
         return;
     }
@@ -103,7 +126,7 @@ void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engin
     const int w = pixels(picture->width() * k);
     const int h = pixels(picture->height() * k);
     const auto& entry = textures_.get(std::string(name) + "|" + std::to_string(w) + "x" + std::to_string(h),
-                                      [&] { return picture->draw(w, h); });
+                                      [&] { return Cropped{picture->draw(w, h)}; });
     const float pw = picture->width();
     const float ph = picture->height();
     const Grid grid{{0, border->left * fit / quad.size.x, 1 - border->right * fit / quad.size.x, 1},
@@ -123,11 +146,17 @@ void Painter::text(const Quad& quad, const TextBox& box, engine::Color color, co
                             number(box.size.x) + "x" + number(box.size.y) + "|" +
                             std::to_string(static_cast<int>(box.alignment)) + "|" + number(color.r) + "," +
                             number(color.g) + "," + number(color.b) + "|" + number(scale);
-    const auto& entry = textures_.get(key, [&] { return text_.draw(box, {color.r, color.g, color.b, 1}, scale, margin); });
+    const auto& entry = textures_.get(
+        key, [&] { return cropToInk(text_.draw(box, {color.r, color.g, color.b, 1}, scale, margin)); });
+    if (entry.right <= entry.left) return;
+    // The bitmap spans the box grown by the margin; the texture only its inked part.
     const float mu = margin / std::max(quad.size.x, 1e-3f);
     const float mv = margin / std::max(quad.size.y, 1e-3f);
+    auto across = [&](float f) { return -mu + (1 + 2 * mu) * f; };
+    auto down = [&](float f) { return -mv + (1 + 2 * mv) * f; };
     setClip(clip);
-    fill(quad, {{-mu, 1 + mu}, {-mv, 1 + mv}, {0, 1}, {0, 1}}, &entry, {1, 1, 1, color.a});
+    fill(quad, {{across(entry.left), across(entry.right)}, {down(entry.top), down(entry.bottom)}, {0, 1}, {0, 1}},
+         &entry, {1, 1, 1, color.a});
 }
 
 void Painter::end() { textures_.endFrame(); }
@@ -168,6 +197,7 @@ void Painter::fill(const Quad& quad, const Grid& grid, const TextureCache::Entry
             vertices.push_back({{at.x, at.y}, tint, {grid.tu[i], grid.tv[j]}});
         }
     }
+    if (texture && vertices.size() == 4) snapToPixels(vertices, texture->width, texture->height);
     std::vector<int> indices;
     const int columns = static_cast<int>(grid.u.size());
     for (int j = 0; j + 1 < static_cast<int>(grid.v.size()); ++j) {

@@ -11,12 +11,14 @@ TextureCache::~TextureCache()
     }
 }
 
-const TextureCache::Entry& TextureCache::get(const std::string& key, const std::function<Bitmap()>& make)
+const TextureCache::Entry& TextureCache::get(const std::string& key, const std::function<Cropped()>& make)
 {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        const Bitmap bitmap = make();
-        Entry entry{nullptr, bitmap.width, bitmap.height, bitmap.opaque(), frame_};
+        const Cropped made = make();
+        const Bitmap& bitmap = made.bitmap;
+        Entry entry{nullptr,    bitmap.width, bitmap.height, bitmap.opaque(), made.left,
+                    made.top,   made.right,   made.bottom,   frame_};
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           bitmap.width, bitmap.height);
         if (entry.texture) {

@@ -21,6 +21,11 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;
+        // The part of the drawn bitmap the texture holds, as fractions of the whole.
+        float left = 0.0f;
+        float top = 0.0f;
+        float right = 1.0f;
+        float bottom = 1.0f;
         unsigned long lastFrame = 0;
     };
 
@@ -33,7 +38,7 @@ public:
 
     // The texture under the key, made from make() the first time. An entry with no texture
     // when the renderer refused it.
-    const Entry& get(const std::string& key, const std::function<Bitmap()>& make);
+    const Entry& get(const std::string& key, const std::function<Cropped()>& make);
 
     // Counts a frame and lets go of the textures idle for too long.
     void endFrame();

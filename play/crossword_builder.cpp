@@ -7,7 +7,7 @@
 #include "play/game_controller1.h"
 #include "play/int_lists.h"
 #include "play/letter_case.h"
-#include "play/stored_progress.h"
+#include "menu/progress_keys.h"
 #include "vocabulary/list_conect.h"
 
 // States 2 and 3: a new random crossword, made within one frame under the cover. The first word
@@ -256,11 +256,11 @@ void GameController1::PreferWordBook(ListConect& lookup, int nnn)
         return;
     }
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
-    forEachWordBookNumber(engine().services().preferences, lookup.listAllSuu, [&](int b) {
-        if (IsCandidate(LookUp(lookup, b)[headword], b, minLength)) {
+    for (int b : progress::wordBook(engine().services().preferences)) {
+        if (b < lookup.listAllSuu && IsCandidate(LookUp(lookup, b)[headword], b, minLength)) {
             wordBookCandidates_.push_back(b);
         }
-    });
+    }
 }
 
 bool GameController1::IsCandidate(std::string_view word, int number, std::size_t minLength) const

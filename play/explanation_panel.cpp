@@ -1,9 +1,10 @@
+#include <charconv>
 #include <string>
 
 #include "engine/engine.h"
+#include "menu/progress_keys.h"
 #include "play/game_controller1.h"
-#include "play/int_lists.h"
-#include "play/stored_progress.h"
+#include "vocabulary/explanation_text.h"
 #include "vocabulary/list_conect.h"
 
 // The explanation of a solved word, opened from its cells: headword, meanings, forms and examples,
@@ -13,27 +14,12 @@ namespace {
 
 constexpr float kNoticeSeconds = 2.0f;
 
-std::string marked(std::string_view text)
+int wordNumberOf(const WordEntry& entry)
 {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.substr(i).starts_with("『")) {
-            out += "<color=blue>『";
-            i += std::string_view("『").size();
-        } else if (text.substr(i).starts_with("』")) {
-            out += "』</color>";
-            i += std::string_view("』").size();
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
-std::string explanationBody(const WordEntry& entry)
-{
-    return "\n<color=red>【和訳】</color>\n" + marked(entry[meanings]) + "\n\n<color=red>【変形一覧】</color>\n" +
-           marked(entry[forms]) + "\n\n<color=red>【例文】</color>\n" + std::string(entry[examples]) + "\n";
+    int number = -1;
+    const std::string_view text = entry[numberText];
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
 }  // namespace
@@ -49,11 +35,12 @@ void GameController1::CrossButtonOnClick(int tnn)
         return;
     }
     const WordEntry& entry = LookUp(Lookup(), pickupNums.at(static_cast<std::size_t>(tnn)));
-    TextTop->text = std::string(entry[headword]);
-    TextContent->text = explanationBody(entry);
+    Explanation explanation = KaisetsuTextGet(entry);
+    TextTop->text = std::move(explanation.title);
+    TextContent->text = std::move(explanation.body);
     Zoom(PanelKaisetsuObj, "ZoomUP");
     TextContentObj->transform().localPosition = {};
-    selectNumber = storedNumber(entry[numberText]);
+    selectNumber = wordNumberOf(entry);
     MyTourokuCheck();
 }
 
@@ -64,7 +51,7 @@ void GameController1::TextKaitougoOFF()
 
 void GameController1::MyTourokuCheck()
 {
-    ImageCheckObj->setActive(wordBookHolds(engine().services().preferences, selectNumber));
+    ImageCheckObj->setActive(progress::wordBookContains(engine().services().preferences, selectNumber));
 }
 
 void GameController1::MyTourokuButtonOnClick()
@@ -72,7 +59,7 @@ void GameController1::MyTourokuButtonOnClick()
     if (selectNumber < 0) {
         return;
     }
-    const bool tick = toggleWordBook(engine().services().preferences, selectNumber, ImageCheckObj->activeSelf());
+    const bool tick = progress::toggleWordBook(engine().services().preferences, selectNumber, ImageCheckObj->activeSelf());
     ImageCheckObj->setActive(tick);
 }
 

@@ -4,7 +4,8 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "play/game_controller1.h"
-#include "play/stored_progress.h"
+#include "menu/admob_script.h"
+#include "menu/progress_keys.h"
 
 // The end of a puzzle: the end bonus and the raised clear count, the pulsing grid, the finish
 // panel and the next-puzzle bar; then the next puzzle or the way back to the menu.
@@ -41,15 +42,10 @@ void GameController1::EndPuzzle()
             invoke("ImageCoinBounasAnimeGo", static_cast<float>(k) * kBonusSpawnGap);
         }
         nextPoint += BounasTen;
-        addToBalance(engine().services().preferences, BounasTen);
-        RaiseClearCount();
+        progress::addToBalance(engine().services().preferences, BounasTen);
+        progress::raiseClearCount(engine().services().preferences, GameLevel);
     }
     GameMode = 777;
-}
-
-void GameController1::RaiseClearCount()
-{
-    raiseStoredClearCount(engine().services().preferences, GameLevel);
 }
 
 void GameController1::FinishSequence()
@@ -81,7 +77,7 @@ void GameController1::OpenFinishPanel()
         Cell(cell).transform().localScale = kUnscaled;
     }
     Zoom(PanelFinishObj, "ZoomUP");
-    const int count = storedClearCount(engine().services().preferences, GameLevel);
+    const int count = progress::clearCounts(engine().services().preferences).at(static_cast<std::size_t>(GameLevel));
     // The counter may still be counting at a low frame rate; the puzzle's coins are final.
     FinishTenSuu = nextPoint;
     if (BounasTen < 1) {
@@ -105,6 +101,7 @@ void GameController1::PanelFinishCloseButtonOnClick()
 
 void GameController1::NextMondaiButtonOnClick()
 {
+    AdmobObj->getComponent<AdmobScript>().showInterstitial();
     PanelUnder4Obj->setActive(false);
     GameMode = 1;
 }

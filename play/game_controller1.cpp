@@ -5,12 +5,15 @@
 #include <string>
 
 #include "effects/cross_waku_anime.h"
+#include "effects/zoom_request.h"
 #include "effects/zoom_up_dn_controller.h"
 #include "engine/engine.h"
 #include "play/cell_parts.h"
 #include "play/int_lists.h"
 #include "play/level_table.h"
-#include "play/stored_progress.h"
+#include "engine/ui/image.h"
+#include "menu/progress_keys.h"
+#include "menu/world_list.h"
 #include "vocabulary/list_conect.h"
 
 GameController1::GameController1()
@@ -23,9 +26,13 @@ GameController1::GameController1()
 
 void GameController1::start()
 {
-    engine::Preferences& preferences = engine().services().preferences;
-    GameLevel = storedGameLevel(preferences);
+    const engine::Preferences& preferences = engine().services().preferences;
+    GameLevel = progress::gameLevel(preferences);
     TextDaiSet();
+    const int completed = progress::completedDestinations(preferences);
+    if (const auto photo = WorldListObj->getComponent<WorldList>().latestCompletedPhoto(completed)) {
+        ImageBackObj->getComponent<engine::Image>().sprite = *photo;
+    }
     PanelWsize = Robj->transform().localPosition.x - Lobj->transform().localPosition.x;
     const float smallest = 0.7f * PanelWsize;
     const float small = 0.83f * PanelWsize;
@@ -40,10 +47,10 @@ void GameController1::start()
 
 void GameController1::TextDaiSet()
 {
-    const engine::Preferences& preferences = engine().services().preferences;
+    const progress::ClearCounts counts = progress::clearCounts(engine().services().preferences);
     TextDai->text = "Lv." + std::to_string(GameLevel + 1) + " [" +
-                    std::to_string(storedClearCount(preferences, GameLevel)) + "]";
-    TextTyuuiObj->setActive(storedClearCount(preferences, 0) < 10);
+                    std::to_string(counts.at(static_cast<std::size_t>(GameLevel))) + "]";
+    TextTyuuiObj->setActive(counts[0] < 10);
 }
 
 void GameController1::update()
@@ -172,7 +179,5 @@ void GameController1::Play(const TemplateRef& sound)
 
 void GameController1::Zoom(const ObjectRef& panel, const char* mode)
 {
-    ZoomUpDnController& zoom = ZoomUpDnControllerObj->getComponent<ZoomUpDnController>();
-    zoom.TargetObj = panel;
-    zoom.ZoomMode = mode;
+    requestZoom(ZoomUpDnControllerObj->getComponent<ZoomUpDnController>(), *panel, mode);
 }

@@ -275,7 +275,6 @@ private:
     void ShowWordLetters();
     void SetCounterText();
     engine::Object& SpawnCoinOrStar();
-    void RaiseClearCount();
 
     // Working storage of the scans; reused so that a scan allocates nothing.
     std::vector<int> candidates_;

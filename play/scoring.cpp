@@ -5,7 +5,7 @@
 #include "play/game_controller1.h"
 #include "play/int_lists.h"
 #include "play/letter_case.h"
-#include "play/stored_progress.h"
+#include "menu/progress_keys.h"
 
 // The answer check and what follows it: a correct word pulses, shows its letters and pays its
 // current value with a shower of coins and stars; a wrong word shakes and loses 20 of its value,
@@ -77,7 +77,7 @@ void GameController1::Award()
         }
     }
     nextPoint += value;
-    addToBalance(engine().services().preferences, value);
+    progress::addToBalance(engine().services().preferences, value);
     Play(SEsyarannnpfb);
     GameMode = 9;
 }
@@ -158,7 +158,7 @@ void GameController1::AnswerButtonOnClick()
     timer1 = 0.0f;
     anime1 = 0;
     nextPoint -= saikouTensuu / 2;
-    addToBalance(engine().services().preferences, -(saikouTensuu / 2));
+    progress::addToBalance(engine().services().preferences, -(saikouTensuu / 2));
     Zoom(PanelAnswerObj, "ZoomDN");
     engine::Object& sparkle = engine().instantiate(*ImageEfect2Obj);
     sparkle.setParent(&*TextPointObj, false);

@@ -14,6 +14,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/admob_script.h"
+#include "menu/world_list.h"
 #include "vocabulary/list_access.h"
 #include "vocabulary/list_conect.h"
 #include "vocabulary/pronunciation.h"
@@ -204,6 +206,10 @@ GameController1& buildPlayScene(Scene& s, const PlayOptions& options)
     c.TextWayaku = textOn(s, "TextWayaku");
     c.TextTyuuiObj = s.createObject("Tyuui");
     c.PanelObj = s.createObject("Panel");
+    c.WorldListObj = s.createObject("WorldList");
+    c.WorldListObj->addComponent<WorldList>().photos = destinationPhotoSprites();
+    c.AdmobObj = s.createObject("Admob");
+    c.AdmobObj->addComponent<AdmobScript>();
     wireKeys(s, c);
     wireTemplates(s, c);
     wirePanels(s, c);

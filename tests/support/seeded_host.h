@@ -15,9 +15,7 @@ public:
 
     engine::TestServices services;
     engine::SeededRandom random;
-    engine::Engine engine{engine::Services{services.preferences, random, services.calendar, services.network,
-                                           services.audio, services.ads, services.log, services.quit,
-                                           services.mainThread}};
+    engine::Engine engine{services.services(random)};
 
     void load(const std::string& name, engine::SceneBuilder builder)
     {

@@ -213,5 +213,6 @@ GameController1& buildPlayScene(Scene& s, const PlayOptions& options)
     wireKeys(s, c);
     wireTemplates(s, c);
     wirePanels(s, c);
+    c.WorldListObj->getComponent<WorldList>().photos.resize(static_cast<std::size_t>(options.photos));
     return c;
 }

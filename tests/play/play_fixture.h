@@ -9,6 +9,7 @@
 #include "engine/test_host.h"
 #include "engine/ui/text.h"
 #include "play/game_controller1.h"
+#include "tests/play/play_driver.h"
 #include "tests/support/play_probe.h"
 #include "tests/support/seeded_host.h"
 #include "vocabulary/word_entry.h"
@@ -32,6 +33,8 @@ struct PlayOptions {
     int level = 0;
     // Off: the cells take no fly-in, so a scripted test need not script their sides.
     bool flyIns = true;
+    // Destination photos supplied to WorldList.
+    int photos = 50;
 };
 
 // A play scene with every reference of the controller set: eight grids of w x w cells, twelve
@@ -45,6 +48,7 @@ struct BasicPlayFixture {
     explicit BasicPlayFixture(PlayOptions options, HostArgs... hostArgs) : host(hostArgs...)
     {
         host.services.preferences.setInt("lexiGrid_GameLevel", options.level);
+        host.engine.registerScene("Menu", [](engine::Scene&) {});
         host.load("Main", [this, options](engine::Scene& s) { controller = &buildPlayScene(s, options); });
     }
 
@@ -52,6 +56,14 @@ struct BasicPlayFixture {
     GameController1* controller = nullptr;
 
     GameController1Probe probe() const { return GameController1Probe(*controller); }
+    // Steps (loading the scene first) until GameMode is `mode`; false if not within `seconds`.
+    bool waitFor(int mode, float seconds = 10.0f, float dt = kFrame)
+    {
+        if (!controller) {
+            host.step(dt);
+        }
+        return waitForMode(host, *controller, mode, seconds, dt);
+    }
     engine::Object& cell(int index) const { return *probe().NowWakus()->at(static_cast<std::size_t>(index)); }
     engine::Object& key(int index) const { return *controller->ButtonMojis.at(static_cast<std::size_t>(index)); }
     std::string letterOf(engine::Object& o) const { return o.child(0).template getComponent<engine::Text>().text; }

@@ -23,7 +23,7 @@ public:
     float PanelWsize() const { return c_.PanelWsize; }
     const GameController1::Cells* NowWakus() const { return c_.NowWakus; }
     const std::array<int, 12>& pickupNums() const { return c_.pickupNums; }
-    const std::array<std::string, 12>& pickupMojis() const { return c_.pickupMojis; }
+    std::array<std::string, 12>& pickupMojis() { return c_.pickupMojis; }
     const std::vector<int>& InWakuNumList() const { return c_.InWakuNumList; }
     const std::vector<int>& tangoNumberList() const { return c_.tangoNumberList; }
     const std::vector<int>& DameWakuNumList() const { return c_.DameWakuNumList; }
@@ -39,11 +39,11 @@ public:
     float timer2() const { return c_.timer2; }
     const std::string& AllSeikai() const { return c_.AllSeikai; }
     int BounasTen() const { return c_.BounasTen; }
-    int selectNumber() const { return c_.selectNumber; }
+    int& selectNumber() { return c_.selectNumber; }
     const std::string& NowTango() const { return c_.NowTango; }
     int NowTangoNumber() const { return c_.NowTangoNumber; }
     const std::string& NowKaitouMoji() const { return c_.NowKaitouMoji; }
-    int NowKaitouMojiSuu() const { return c_.NowKaitouMojiSuu; }
+    int& NowKaitouMojiSuu() { return c_.NowKaitouMojiSuu; }
     const std::vector<GameController1::ObjectRef>& MojiAnimeList() const { return c_.MojiAnimeList; }
     int NowWakusActiveOnLast() const { return c_.NowWakusActiveOnLast; }
     const std::vector<int>& PushButtonNumberList() const { return c_.PushButtonNumberList; }

@@ -23,6 +23,13 @@ public:
         engine.loadScene(name);
     }
     void step(float dt = 1.0f / 60.0f) { engine.step(dt); }
+    // Steps with dt until at least `seconds` have passed.
+    void run(float seconds, float dt = 1.0f / 60.0f)
+    {
+        for (float passed = 0.0f; passed < seconds; passed += dt) {
+            engine.step(dt);
+        }
+    }
     void click(engine::Object& object) { engine.click(object); }
     engine::Scene& scene() const { return engine.scene(); }
     const std::vector<std::string>& logLines() const { return services.log.lines(); }

@@ -188,7 +188,7 @@ TEST(AdmobScript, ALoadFailingAtOnceRetriesOncePerFrameWithoutRecursion)
 {
     engine::TestServices services;
     FailingClient client(services.mainThread);
-    engine::Services bundle = services.services();
+    const engine::Services bundle = services.services();
     engine::Engine engine({bundle.preferences, bundle.random, bundle.calendar, bundle.network, bundle.audio,
                            client, bundle.log, bundle.quit, bundle.mainThread, bundle.textMetrics});
     engine.registerScene("Ads", [](Scene& s) { s.createObject("Admob").addComponent<AdmobScript>(); });

@@ -1,0 +1,5 @@
+#include "effects/sound_effect.h"
+
+#include "engine/engine.h"
+
+void SoundEffect::firstActivation() { engine().services().audio.play(sound); }

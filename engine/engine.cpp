@@ -8,7 +8,6 @@
 #include <typeinfo>
 
 #include "engine/ui/button.h"
-#include "engine/ui/hit_test.h"
 
 namespace engine {
 namespace {
@@ -474,17 +473,13 @@ void Engine::click(Object& object)
 
 Object* Engine::press(Vector2 point)
 {
-    if (!scene_) {
-        return nullptr;
-    }
-    for (Object* o = topmostRaycastTarget(*scene_, point); o; o = o->parent()) {
-        Button* button = o->tryGetComponent<Button>();
-        if (button && button->isOn()) {
-            button->press();
-            return o;
-        }
-    }
-    return nullptr;
+    pointer_.down(point);
+    return pointer_.up(point);
+}
+
+std::vector<DrawItem> Engine::drawList() const
+{
+    return scene_ ? engine::drawList(*scene_) : std::vector<DrawItem>{};
 }
 
 std::vector<Engine::PendingCallInfo> Engine::pendingCalls() const

@@ -14,6 +14,8 @@
 #include "engine/object_template.h"
 #include "engine/scene.h"
 #include "engine/services/services.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/pointer_input.h"
 #include "engine/vector.h"
 
 namespace engine {
@@ -47,6 +49,7 @@ public:
     const Services& services() const { return services_; }
     // Throws std::logic_error before the first scene has loaded.
     Scene& scene() const;
+    bool hasScene() const { return scene_ != nullptr; }
 
     // An object of that name that is active in the hierarchy, or nullptr.
     Object* find(std::string_view name) const;
@@ -58,9 +61,18 @@ public:
     // Presses the object's button; throws std::logic_error when the object is not active in the
     // hierarchy or has no button.
     void click(Object& object);
-    // A press at a canvas point (origin at the canvas centre, y up): the topmost raycast target
-    // under it clicks the nearest button at or above it. Returns the clicked object, if any.
+    // Pointer input at canvas points (origin at the canvas centre, y up); see PointerInput. The
+    // topmost raycast target under a point stands for the nearest button and scroll view at or
+    // above it. pointerUp returns the clicked object, if any.
+    void pointerDown(Vector2 point) { pointer_.down(point); }
+    void pointerMove(Vector2 point) { pointer_.move(point); }
+    Object* pointerUp(Vector2 point) { return pointer_.up(point); }
+    void wheel(Vector2 point, Vector2 delta) { pointer_.wheel(point, delta); }
+    // A press and release at one point. Returns the clicked object, if any.
     Object* press(Vector2 point);
+
+    // What to draw this frame, in order (see drawList); empty before the first scene has loaded.
+    std::vector<DrawItem> drawList() const;
 
     struct PendingCallInfo {
         std::string objectName;
@@ -120,6 +132,7 @@ private:
     std::vector<Object*> removedObjects_;
     std::vector<Component*> removedComponents_;
     DelayedCalls delayedCalls_;
+    PointerInput pointer_{*this};
 };
 
 template <class F>

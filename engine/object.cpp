@@ -38,6 +38,20 @@ Object* Object::findChild(std::string_view name) const
     return nullptr;
 }
 
+Object* Object::findPath(std::string_view path) const
+{
+    const Object* at = this;
+    for (std::size_t from = 0; at;) {
+        const std::size_t slash = path.find('/', from);
+        at = at->findChild(path.substr(from, slash - from));
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        from = slash + 1;
+    }
+    return const_cast<Object*>(at);
+}
+
 std::vector<Object*> Object::children() const
 {
     std::vector<Object*> list;

@@ -50,6 +50,9 @@ public:
     Object& child(std::size_t index) const { return *children_.at(index); }
     // The direct child of that name, or nullptr.
     Object* findChild(std::string_view name) const;
+    // The descendant reached by child names separated by '/' ("Panel/Button"), inactive ones
+    // included, or nullptr.
+    Object* findPath(std::string_view path) const;
     // A copy of the child list, safe to iterate while the hierarchy changes.
     std::vector<Object*> children() const;
     Object& createChild(std::string name);

@@ -10,6 +10,17 @@ const Transform* Transform::parentTransform() const
     return parent ? &parent->transform() : nullptr;
 }
 
+Rect Transform::rect() const
+{
+    const Transform* parent = parentTransform();
+    if (stretchToParent && parent) {
+        return parent->rect();
+    }
+    const float left = -pivot.x * size.x;
+    const float bottom = -pivot.y * size.y;
+    return {left, bottom, left + size.x, bottom + size.y};
+}
+
 Vector3 Transform::transformPoint(Vector3 local) const
 {
     const Vector3 inParent = localPosition + localRotation.rotate(Vector3::scale(localScale, local));

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/quaternion.h"
+#include "engine/rect.h"
 #include "engine/vector.h"
 
 namespace engine {
 
 class Object;
 
-// Place, rotation, scale and rectangle size of an object, relative to its parent.
-// Positions are canvas units; a root object's local values are its world values.
+// Place, rotation, scale and rectangle of an object, relative to its parent.
+// Positions are canvas units; a root object's local values are its world values. Children are
+// placed relative to the object's position, which is its rectangle's pivot.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
@@ -17,6 +19,15 @@ public:
     Quaternion localRotation{};
     Vector3 localScale{1.0f, 1.0f, 1.0f};
     Vector2 size{100.0f, 100.0f};
+    // The point of the rectangle that sits at the object's position, as fractions of its size from
+    // the lower-left corner: (0.5, 0.5) centres the rectangle, (0.5, 1) hangs it from its top edge.
+    Vector2 pivot{0.5f, 0.5f};
+    // Takes the parent's rectangle instead of its own size and pivot: at local position (0, 0, 0)
+    // it covers the parent exactly. A root keeps its own.
+    bool stretchToParent = false;
+
+    // The rectangle in the object's own space, before its scale and rotation.
+    Rect rect() const;
 
     Vector3 localEulerAngles() const { return localRotation.toEuler(); }
     void setLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::fromEuler(degrees); }

@@ -9,6 +9,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/quit.h"
 #include "engine/services/random.h"
+#include "engine/services/text_metrics.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ struct Services {
     Log& log;
     Quit& quit;
     MainThreadQueue& mainThread;
+    TextMetrics& textMetrics;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/fake_ad_client.h"
+#include "engine/services/fake_text_metrics.h"
 #include "engine/services/fixed_calendar.h"
 #include "engine/services/fixed_network.h"
 #include "engine/services/memory_preferences.h"
@@ -23,10 +24,13 @@ struct TestServices {
     FakeAdClient ads{mainThread};
     RecordingLog log;
     RecordingQuit quit;
+    FakeTextMetrics textMetrics;
 
-    Services services()
+    Services services() { return services(random); }
+    // The same doubles with another source of random numbers, such as a seeded one.
+    Services services(Random& source)
     {
-        return {preferences, random, calendar, network, audio, ads, log, quit, mainThread};
+        return {preferences, source, calendar, network, audio, ads, log, quit, mainThread, textMetrics};
     }
 };
 

@@ -7,12 +7,8 @@ namespace engine {
 class Object;
 class Scene;
 
-// The topmost object under a canvas point whose image or text is on and a raycast target, or
-// nullptr. Later siblings and children draw over earlier ones and their parents.
+// The object of the last item of the draw list that covers the canvas point (inside its quad and
+// its clip) and is a raycast target, or nullptr: what is drawn on top is what is hit.
 Object* topmostRaycastTarget(const Scene& scene, Vector2 point);
-
-// Whether the canvas point falls inside the object's rectangle as drawn (centred on its
-// position, through its rotation and scale, seen along z: a turn about x or y squashes it).
-bool containsPoint(const Object& object, Vector2 point);
 
 }  // namespace engine

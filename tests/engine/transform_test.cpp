@@ -149,6 +149,50 @@ TEST(Transform, EulerAnglesReadBackInTheirRange)
     }
 }
 
+TEST(Transform, RectanglePlacedByItsPivot)
+{
+    struct Case {
+        engine::Vector2 pivot;
+        engine::Rect rect;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {-100, -20, 100, 20}},
+        {{0.5f, 1.0f}, {-100, -40, 100, 0}},
+        {{0.0f, 0.0f}, {0, 0, 200, 40}},
+        {{1.0f, 0.25f}, {-200, -10, 0, 30}},
+    };
+    Fixture f;
+    for (const Case& c : cases) {
+        f.b->transform().size = {200, 40};
+        f.b->transform().pivot = c.pivot;
+        EXPECT_EQ(f.b->transform().rect(), c.rect) << c.pivot.x << ", " << c.pivot.y;
+    }
+}
+
+TEST(Transform, StretchedRectangleIsItsParents)
+{
+    Fixture f;
+    f.a->transform().size = {300, 80};
+    f.a->transform().pivot = {0, 1};
+    f.item->transform().size = {10, 10};
+    f.item->transform().stretchToParent = true;
+    EXPECT_EQ(f.item->transform().rect(), (engine::Rect{0, -80, 300, 0}));
+    // A root has no parent to stretch to.
+    f.b->transform().stretchToParent = true;
+    EXPECT_EQ(f.b->transform().rect(), (engine::Rect{-50, -50, 50, 50}));
+}
+
+TEST(Rect, IntersectionOfDisjointRectanglesHoldsNoPoint)
+{
+    const engine::Rect a{0, 0, 10, 10};
+    EXPECT_EQ(engine::Rect::intersection(a, {5, -5, 20, 5}), (engine::Rect{5, 0, 10, 5}));
+    const engine::Rect apart = engine::Rect::intersection(a, {20, 20, 30, 30});
+    EXPECT_TRUE(apart.empty());
+    EXPECT_EQ(apart.width(), 0.0f);
+    EXPECT_FALSE(apart.contains({20, 20}));
+    EXPECT_FALSE(apart.contains({10, 10}));
+}
+
 TEST(Vector, MoveTowardsNeverOvershoots)
 {
     struct Case {

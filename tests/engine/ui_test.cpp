@@ -157,6 +157,40 @@ INSTANTIATE_TEST_SUITE_P(Engine, HitThroughTurns,
                                          TurnCase{"z45_corner", {0, 0, 45}, 65, 0, "Card"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A bar hung from its top edge at the origin covers the area below the origin only.
+TEST(HitTesting, FollowsThePivot)
+{
+    std::vector<std::string> clicks;
+    TestHost host;
+    host.load("T", [&](Scene& s) {
+        Object& bar = placeButton(s, "Bar", clicks);
+        bar.transform().size = {200, 40};
+        bar.transform().pivot = {0.5f, 1.0f};
+    });
+    host.step();
+    EXPECT_NE(host.engine.press({0, -30}), nullptr);
+    EXPECT_EQ(host.engine.press({0, 10}), nullptr);
+}
+
+TEST(Lookup, ByPathUnderAParent)
+{
+    TestHost host;
+    host.load("T", [&](Scene& s) {
+        Object& panel = s.createObject("Panel");
+        Object& hidden = panel.createChild("Hidden");
+        hidden.createChild("Button");
+        hidden.setActive(false);
+    });
+    host.step();
+    Object& panel = host.scene().root(0);
+    Object& button = panel.child(0).child(0);
+    EXPECT_EQ(panel.findPath("Hidden/Button"), &button);
+    EXPECT_EQ(panel.findPath("Hidden"), &panel.child(0));
+    EXPECT_EQ(panel.findPath("Hidden/Missing"), nullptr);
+    EXPECT_EQ(panel.findPath("Button"), nullptr);
+    EXPECT_EQ(panel.findPath("Hidden/Button/"), nullptr);
+}
+
 TEST(Lookup, ByTypeOnObjectAndSubtree)
 {
     TestHost host;

@@ -1,0 +1,108 @@
+#include "engine/services/fake_text_metrics.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/rich_text.h"
+
+namespace engine {
+namespace {
+
+// Widths in twentieths of the font size, so that sums stay exact.
+constexpr long narrowWidth = 11;
+constexpr long wideWidth = 20;
+
+bool isWide(char32_t code)
+{
+    return code >= 0x2E80;
+}
+
+// UTF-8 to code points; a stray byte counts as one narrow character.
+std::vector<char32_t> decode(std::string_view text)
+{
+    std::vector<char32_t> codes;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        if (extra > 0 && i + extra >= text.size()) {
+            codes.push_back(lead);
+            ++i;
+            continue;
+        }
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        codes.push_back(code);
+        i += extra + 1;
+    }
+    return codes;
+}
+
+struct Paragraph {
+    long widest = 0;
+    int lines = 1;
+};
+
+// Greedy filling: a unit is one CJK character or a run of other characters without spaces;
+// spaces that end a line are dropped.
+Paragraph layOut(const std::vector<char32_t>& codes, std::size_t from, std::size_t to, float limit)
+{
+    Paragraph p;
+    long line = 0;
+    long spaces = 0;
+    bool started = false;
+    for (std::size_t i = from; i < to;) {
+        if (codes[i] == U' ') {
+            spaces += narrowWidth;
+            ++i;
+            continue;
+        }
+        long unit = 0;
+        if (isWide(codes[i])) {
+            unit = wideWidth;
+            ++i;
+        } else {
+            for (; i < to && codes[i] != U' ' && !isWide(codes[i]); ++i) {
+                unit += narrowWidth;
+            }
+        }
+        if (started && static_cast<float>(line + spaces + unit) > limit) {
+            p.widest = std::max(p.widest, line);
+            ++p.lines;
+            line = unit;
+        } else {
+            line += spaces + unit;
+        }
+        spaces = 0;
+        started = true;
+    }
+    p.widest = std::max(p.widest, line);
+    return p;
+}
+
+}  // namespace
+
+Vector2 FakeTextMetrics::measure(std::string_view text, const TextStyle& style, float width) const
+{
+    const std::vector<char32_t> codes = decode(plainText(text));
+    const float size = static_cast<float>(style.fontSize);
+    const float limit = size > 0.0f ? width * 20.0f / size : 0.0f;
+    long widest = 0;
+    int lines = 0;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t to = std::find(codes.begin() + from, codes.end(), U'\n') - codes.begin();
+        const Paragraph p = layOut(codes, from, to, limit);
+        widest = std::max(widest, p.widest);
+        lines += p.lines;
+        if (to == codes.size()) {
+            break;
+        }
+        from = to + 1;
+    }
+    return {static_cast<float>(widest) * size / 20.0f, static_cast<float>(lines) * 1.25f * size * style.lineSpacing};
+}
+
+}  // namespace engine

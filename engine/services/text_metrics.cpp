@@ -1,0 +1,23 @@
+#include "engine/services/text_metrics.h"
+
+namespace engine {
+
+bool TextMetrics::overflows(std::string_view text, const TextStyle& style, Vector2 box) const
+{
+    const Vector2 extent = measure(text, style, box.x);
+    return extent.x > box.x || extent.y > box.y;
+}
+
+int TextMetrics::bestFitSize(std::string_view text, TextStyle style, Vector2 box, int maxSize) const
+{
+    // Fitting only gets harder as the size grows, so the sizes that fit form a prefix.
+    int fits = 1;
+    int tooLarge = maxSize + 1;
+    while (tooLarge - fits > 1) {
+        style.fontSize = fits + (tooLarge - fits) / 2;
+        (overflows(text, style, box) ? tooLarge : fits) = style.fontSize;
+    }
+    return fits;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/services/fake_text_metrics.h"
+#include "engine/test_host.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_fit.h"
+
+using engine::FakeTextMetrics;
+using engine::TextRun;
+using engine::TextStyle;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(FakeTextMetrics, WrapsLatinAtSpacesAndCjkAnywhere)
+{
+    struct Case {
+        const char* text;
+        float width;
+        float lineSpacing;
+        engine::Vector2 extent;
+    };
+    // At size 20 a Latin character is 11 wide, a CJK one 20, a line 25 high.
+    const Case cases[] = {
+        {"abcd", 100, 1, {44, 25}},
+        {"ab cd", 55, 1, {55, 25}},
+        {"ab cd", 54, 1, {22, 50}},
+        {"ab   cd", 30, 1, {22, 50}},
+        {"日本語", 40, 1, {40, 50}},
+        {"ab日本", 50, 1, {42, 50}},
+        {"abcdefgh", 50, 1, {88, 25}},
+        {"<color=red>ab</color>\ncd\n", 100, 1, {22, 75}},
+        {"", 100, 1, {0, 25}},
+        {"ab cd", 54, 2, {22, 100}},
+    };
+    const FakeTextMetrics metrics;
+    for (const Case& c : cases) {
+        const engine::Vector2 extent = metrics.measure(c.text, TextStyle{20, false, c.lineSpacing}, c.width);
+        EXPECT_FLOAT_EQ(extent.x, c.extent.x) << c.text << " at " << c.width;
+        EXPECT_FLOAT_EQ(extent.y, c.extent.y) << c.text << " at " << c.width;
+    }
+}
+
+TEST(TextMetrics, BestFitIsTheLargestSizeThatFits)
+{
+    struct Case {
+        engine::Vector2 box;
+        int maxSize;
+        int chosen;
+    };
+    // "abcd" at size s is 2.2 s wide and 1.25 s high.
+    const Case cases[] = {
+        {{44, 25}, 40, 20},
+        {{44, 100}, 40, 20},
+        {{440, 25}, 40, 20},
+        {{440, 250}, 40, 40},
+        {{44, 25}, 12, 12},
+        {{44, 0}, 40, 1},
+    };
+    const FakeTextMetrics metrics;
+    for (const Case& c : cases) {
+        EXPECT_EQ(metrics.bestFitSize("abcd", {}, c.box, c.maxSize), c.chosen) << c.box.x << " x " << c.box.y;
+    }
+    // Wrapping onto a second line can make a larger size fit a tall box.
+    EXPECT_EQ(metrics.bestFitSize("ab cd", {}, {44, 100}, 40), 40);
+}
+
+TEST(TextFit, ShownSizeAndOverflowFollowTheRectangle)
+{
+    engine::TestHost host;
+    host.load("T", [](engine::Scene& s) {
+        engine::Object& o = s.createObject("Label");
+        o.transform().size = {44, 25};
+        o.addComponent<engine::Text>().text = "abcd";
+    });
+    host.step();
+    auto& text = host.find("Label").getComponent<engine::Text>();
+    const FakeTextMetrics& metrics = host.services.textMetrics;
+    text.fontSize = 20;
+    EXPECT_FALSE(engine::overflowsItsRect(text, metrics));
+    text.fontSize = 21;
+    EXPECT_TRUE(engine::overflowsItsRect(text, metrics));
+    text.resizeTextForBestFit = true;
+    EXPECT_EQ(engine::shownStyle(text, metrics).fontSize, 20);
+    EXPECT_FALSE(engine::overflowsItsRect(text, metrics));
+}
+
+TEST(RichText, RunsFollowTheColourTags)
+{
+    EXPECT_THAT(engine::richTextRuns("a<color=red>b<color=#00F>c</color>d</color>e"),
+                ElementsAre(TextRun{"a", ""}, TextRun{"b", "red"}, TextRun{"c", "#00F"}, TextRun{"d", "red"},
+                            TextRun{"e", ""}));
+    EXPECT_THAT(engine::richTextRuns("x</color> < y<color=blue>open"),
+                ElementsAre(TextRun{"x</color> < y", ""}, TextRun{"open", "blue"}));
+    EXPECT_EQ(engine::plainText("\n<color=red>【和訳】</color>\n"), "\n【和訳】\n");
+    EXPECT_EQ(engine::plainText("<color=red"), "<color=red");
+}
+
+TEST(TextAlignment, SplitsIntoItsTwoParts)
+{
+    using engine::HorizontalAlignment;
+    using engine::TextAlignment;
+    using engine::VerticalAlignment;
+    EXPECT_EQ(engine::Text().alignment, TextAlignment::UpperLeft);
+    EXPECT_EQ(engine::horizontalPart(TextAlignment::MiddleRight), HorizontalAlignment::Right);
+    EXPECT_EQ(engine::verticalPart(TextAlignment::MiddleRight), VerticalAlignment::Middle);
+    EXPECT_EQ(engine::horizontalPart(TextAlignment::LowerCenter), HorizontalAlignment::Center);
+    EXPECT_EQ(engine::verticalPart(TextAlignment::LowerCenter), VerticalAlignment::Lower);
+}
+
+}  // namespace

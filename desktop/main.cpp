@@ -16,6 +16,7 @@
 #include "desktop/pango_text.h"
 #include "desktop/sdl_audio.h"
 #include "desktop/sprite_catalogue.h"
+#include "desktop/store_notice.h"
 #include "desktop/window.h"
 #include "engine/engine.h"
 #include "engine/services/interface_network.h"
@@ -45,6 +46,15 @@ int play(const desktop::CommandLine& line)
     desktop::SpriteCatalogue sprites(LEXIGRID_ASSETS_DIR, log);
     desktop::Painter painter(window.renderer(), sprites, text);
     desktop::FrontEnd frontEnd(engine, ads, painter);
+    const engine::PreferenceStatus status = preferences.status();
+    if (desktop::refusesToRun(status)) {
+        std::cerr << "lexigrid: another run of the game is using " << status.file.string() << "\n";
+    }
+    if (const auto notice = desktop::storeNotice(status)) {
+        frontEnd.showNotice(*notice, [&] {
+            if (desktop::refusesToRun(status)) quit.quit();
+        });
+    }
 
     desktop::FrameTimer timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
     while (!quit.requested()) {

@@ -4,7 +4,7 @@
 
 #include "effects/image_up_dn_anime.h"
 #include "effects/se_destroy.h"
-#include "effects/sound_effect.h"
+#include "engine/sound_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menu/world_list.h"
@@ -45,7 +45,7 @@ Object& image(Scene& scene, const std::string& name, bool active = true, Object*
 const engine::ObjectTemplate& sound(Scene& scene, const std::string& name)
 {
     return scene.addTemplate("SE_" + name, [name](Object& root) {
-        root.addComponent<SoundEffect>().sound = name;
+        root.addComponent<engine::SoundSource>().sound = name;
         root.addComponent<SEDestroy>();
     });
 }

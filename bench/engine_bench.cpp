@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/scene.h"
 #include "engine/test_host.h"
 #include "engine/ui/image.h"
@@ -55,5 +57,28 @@ void BM_ComponentLookupByType(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComponentLookupByType);
+
+// A page of the menu rebuilt: range(0) rows, each an object with a component, are removed in one
+// frame from among 3,000 objects that stay.
+void BM_RemoveRowsAmongOthers(benchmark::State& state)
+{
+    const auto rows = static_cast<int>(state.range(0));
+    std::unique_ptr<engine::TestHost> host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host = std::make_unique<engine::TestHost>();
+        host->load("Page", [&](engine::Scene& scene) {
+            for (int i = 0; i < 3000; ++i) scene.createObject("Other").addComponent<Idle>();
+            for (int i = 0; i < rows; ++i) scene.createObject("Row").addComponent<Idle>();
+        });
+        host->step();
+        for (engine::Object* root : host->scene().roots()) {
+            if (root->name() == "Row") host->engine.destroy(*root);
+        }
+        state.ResumeTiming();
+        host->step();
+    }
+}
+BENCHMARK(BM_RemoveRowsAmongOthers)->Arg(400)->Arg(1200)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

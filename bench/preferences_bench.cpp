@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,5 +40,29 @@ void BM_PreferenceFrameOfTenWrites(benchmark::State& state)
     fs::remove_all(dir);
 }
 BENCHMARK(BM_PreferenceFrameOfTenWrites)->Unit(benchmark::kMicrosecond);
+
+// A frame's commit while another program holds the database's write lock: it gives up, and the
+// frame goes on.
+void BM_PreferenceCommitWhileAnotherProgramWrites(benchmark::State& state)
+{
+    const fs::path dir = makeTempDirectory();
+    const fs::path file = dir / "preferences.sqlite3";
+    {
+        engine::RecordingLog log;
+        engine::SqlitePreferences store(file, log);
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int frame = 0;
+        for (auto _ : state) {
+            store.setInt("lexiGrid_int0", ++frame);
+            store.commit();
+        }
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PreferenceCommitWhileAnotherProgramWrites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,6 +70,8 @@ private:
     std::uint64_t eligibleFrame_ = 0;
     bool enabled_ = true;
     bool on_ = false;
+    // Switched off by a change of activity whose notices are still being sent.
+    bool offNoticeDue_ = false;
     bool activated_ = false;
     bool started_ = false;
     bool removed_ = false;

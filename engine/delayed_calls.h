@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ public:
     void schedule(Component& target, std::string method, double due);
     void cancel(const Component& target, std::string_view method);
     void cancelAll(const Component& target);
+    // Cancels every call for which drop(call) is true, in one pass.
+    template <class Drop>
+    void cancelIf(Drop drop)
+    {
+        std::erase_if(calls_, drop);
+    }
     bool has(const Component& target, std::string_view method) const;
 
     // The next sequence number: calls requested from now on have at least this number.

@@ -32,18 +32,14 @@ void forEachInSubtree(Object& object, F&& visit)
     }
 }
 
-// Drops the objects that go with a removed ancestor and the components that go with their object.
-void dropCovered(std::vector<Object*>& objects, std::vector<Component*>& components)
+bool underRemovedAncestor(const Object& object)
 {
-    std::erase_if(objects, [](const Object* o) {
-        for (const Object* up = o->parent(); up; up = up->parent()) {
-            if (up->removed()) {
-                return true;
-            }
+    for (const Object* up = object.parent(); up; up = up->parent()) {
+        if (up->removed()) {
+            return true;
         }
-        return false;
-    });
-    std::erase_if(components, [](const Component* c) { return c->object().removed(); });
+    }
+    return false;
 }
 
 // The components and every component now in the objects' subtrees.
@@ -221,6 +217,7 @@ void Engine::collectTransitions(Object& object, bool parentActive, std::vector<C
         const bool on = object.activeInHierarchy_ && c->enabled_;
         if (on != c->on_) {
             c->on_ = on;
+            c->offNoticeDue_ = !on;
             (on ? turnedOn : turnedOff).push_back(c.get());
         }
     }
@@ -235,8 +232,13 @@ void Engine::refreshActivity(Object& root)
     std::vector<Component*> turnedOff;
     const bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
     collectTransitions(root, parentActive, turnedOn, turnedOff);
+    // A notice may switch others back on, or off again and notify them itself: only a notice
+    // still due is sent.
     for (Component* c : turnedOff) {
-        notifyOff(*c);
+        if (c->offNoticeDue_) {
+            c->offNoticeDue_ = false;
+            notifyOff(*c);
+        }
     }
     for (Component* c : turnedOn) {
         if (buildDepth_ > 0) {
@@ -254,6 +256,7 @@ void Engine::refreshComponent(Component& component)
         return;
     }
     component.on_ = on;
+    component.offNoticeDue_ = false;
     if (!on) {
         notifyOff(component);
     } else if (buildDepth_ > 0) {
@@ -343,10 +346,30 @@ void Engine::destroy(Object& object)
         o.removed_ = true;
         for (const auto& c : o.components_) {
             c->removed_ = true;
-            delayedCalls_.cancelAll(*c);
         }
     });
-    removedObjects_.push_back(&object);
+    delayedCalls_.cancelIf([](const DelayedCalls::Call& call) { return call.target->removed_; });
+    listRemoval(object);
+}
+
+// Also for a removed object moved out of its removed subtree: it must be freed on its own.
+void Engine::listRemoval(Object& object)
+{
+    if (!object.removalListed_) {
+        object.removalListed_ = true;
+        removedObjects_.push_back(&object);
+    }
+}
+
+// Drops the objects that go with a removed ancestor and the components that go with their object.
+void Engine::dropCovered(std::vector<Object*>& objects, std::vector<Component*>& components)
+{
+    std::erase_if(objects, [](Object* o) {
+        const bool covered = underRemovedAncestor(*o);
+        o->removalListed_ = !covered;
+        return covered;
+    });
+    std::erase_if(components, [](const Component* c) { return c->object().removed(); });
 }
 
 void Engine::destroy(Component& component)
@@ -370,24 +393,18 @@ void Engine::freeRemoved()
         dropCovered(objects, components);
         noticeLeaving(objects, components);
         dropCovered(objects, components);
-        const std::vector<Component*> leaving = leavingWith(objects, components);
-        for (Component* c : leaving) {
-            delayedCalls_.cancelAll(*c);
-        }
-        auto isLeaving = [&](const Component* c) {
-            return std::find(leaving.begin(), leaving.end(), c) != leaving.end();
-        };
-        std::erase_if(components_, isLeaving);
-        std::erase_if(waitingToStart_, isLeaving);
-        std::erase_if(awaitingActivation_, isLeaving);
+        // Every component leaving now is marked removed, and so are those that leave later: none
+        // of them is ever on again, and each list is swept once.
+        auto isRemoved = [](const Component* c) { return c->removed_; };
+        delayedCalls_.cancelIf([&](const DelayedCalls::Call& call) { return isRemoved(call.target); });
+        std::erase_if(components_, isRemoved);
+        std::erase_if(waitingToStart_, isRemoved);
+        std::erase_if(awaitingActivation_, isRemoved);
 
         for (Component* c : components) {
-            auto& owned = c->object_->components_;
-            std::erase_if(owned, [c](const auto& p) { return p.get() == c; });
+            std::erase_if(c->object_->components_, [&](const auto& p) { return isRemoved(p.get()); });
         }
-        for (Object* o : objects) {
-            freeObject(*o);
-        }
+        freeObjects(objects);
     }
 }
 
@@ -408,10 +425,19 @@ void Engine::noticeLeaving(const std::vector<Object*>& objects, const std::vecto
     }
 }
 
-void Engine::freeObject(Object& object)
+// Each list of children is swept once, however many of its members go.
+void Engine::freeObjects(const std::vector<Object*>& objects)
 {
-    auto& owner = object.parent_ ? object.parent_->children_ : object.scene_.roots_;
-    std::erase_if(owner, [&](const auto& p) { return p.get() == &object; });
+    std::vector<std::vector<std::unique_ptr<Object>>*> owners;
+    for (Object* o : objects) {
+        o->freeing_ = true;
+        owners.push_back(o->parent_ ? &o->parent_->children_ : &o->scene_.roots_);
+    }
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (auto* owner : owners) {
+        std::erase_if(*owner, [](const auto& p) { return p->freeing_; });
+    }
 }
 
 Object* Engine::find(std::string_view name) const

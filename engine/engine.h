@@ -105,9 +105,11 @@ private:
     void runStartPhase();
     void runUpdatePhase();
     void runDueCalls();
+    void listRemoval(Object& object);
     void freeRemoved();
+    void dropCovered(std::vector<Object*>& objects, std::vector<Component*>& components);
     void noticeLeaving(const std::vector<Object*>& objects, const std::vector<Component*>& components);
-    void freeObject(Object& object);
+    void freeObjects(const std::vector<Object*>& objects);
     void reportFault(Component* component, std::string_view step, std::string_view what);
 
     template <class F>

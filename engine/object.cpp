@@ -95,6 +95,9 @@ void Object::setParent(Object* parent, bool keepWorldPosition)
         transform_.localScale = Vector3::divide(worldScale, parentScale);
         transform_.setPosition(worldPosition);
     }
+    if (removed_) {
+        engine_.listRemoval(*this);
+    }
     engine_.refreshActivity(*this);
 }
 

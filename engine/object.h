@@ -41,7 +41,8 @@ public:
     Object* parent() const { return parent_; }
     // Moves the object to the end of `parent`'s children (nullptr: a root of its scene). Keeping
     // the world position leaves its place, rotation and size on screen unchanged; otherwise its
-    // local values stay.
+    // local values stay. A removed object stays removed wherever it goes: moved out of a removed
+    // subtree, it is still switched off and freed at the end of the frame, with that subtree.
     void setParent(Object* parent, bool keepWorldPosition = true);
 
     std::size_t childCount() const { return children_.size(); }
@@ -132,6 +133,10 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool removed_ = false;
+    // On the engine's list of objects to free, as the top of a removed subtree.
+    bool removalListed_ = false;
+    // Freed with the removals now being freed.
+    bool freeing_ = false;
     Object* parent_ = nullptr;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Object>> children_;

@@ -63,6 +63,24 @@ Vector3 Quaternion::toEuler() const
     return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
 }
 
+Quaternion Quaternion::inverse() const
+{
+    const float lengthSquared = w * w + x * x + y * y + z * z;
+    if (lengthSquared == 0.0f) {
+        return identity();
+    }
+    return {w / lengthSquared, -x / lengthSquared, -y / lengthSquared, -z / lengthSquared};
+}
+
+Quaternion Quaternion::normalized() const
+{
+    const float length = std::sqrt(w * w + x * x + y * y + z * z);
+    if (length == 0.0f) {
+        return identity();
+    }
+    return {w / length, x / length, y / length, z / length};
+}
+
 Vector3 Quaternion::rotate(Vector3 v) const
 {
     const Quaternion p{0.0f, v.x, v.y, v.z};

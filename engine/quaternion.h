@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Unit quaternion for object rotations.
+// Quaternion for object rotations. Rotations are unit quaternions; inverse() and rotate() also
+// hold for any other non-zero one, which stands for the same rotation.
 struct Quaternion {
     float w = 1.0f;
     float x = 0.0f;
@@ -19,7 +20,9 @@ struct Quaternion {
     // Euler angles in degrees (each in [0, 360)) that fromEuler turns back into this rotation.
     Vector3 toEuler() const;
 
-    Quaternion inverse() const { return {w, -x, -y, -z}; }
+    Quaternion inverse() const;
+    // The same rotation at length 1; the identity for the zero quaternion.
+    Quaternion normalized() const;
 
     Vector3 rotate(Vector3 v) const;
 

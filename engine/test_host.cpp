@@ -1,5 +1,6 @@
 #include "engine/test_host.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -19,7 +20,9 @@ void TestHost::step(float dt)
 
 void TestHost::run(float seconds, float dt)
 {
-    for (float passed = 0.0f; passed < seconds; passed += dt) {
+    // 1.0f / (1.0f / 60) is a little over 60; a thousandth of a frame is rounding, not time.
+    const double frames = std::ceil(static_cast<double>(seconds) / dt - 1e-3);
+    for (double frame = 0; frame < frames; ++frame) {
         engine.step(dt);
     }
 }

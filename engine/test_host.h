@@ -20,7 +20,8 @@ public:
     void load(const std::string& name, SceneBuilder builder);
 
     void step(float dt = 1.0f / 60.0f);
-    // Steps with dt until at least `seconds` have passed.
+    // Steps frames of dt until at least `seconds` have passed, counting frames rather than adding
+    // up floats: run(1.0f) is 60 frames of 1/60 s.
     void run(float seconds, float dt = 1.0f / 60.0f);
     // Presses the object's button; refuses an object that is not active.
     void click(Object& object) { engine.click(object); }

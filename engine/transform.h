@@ -32,8 +32,9 @@ public:
     Vector3 localEulerAngles() const { return localRotation.toEuler(); }
     void setLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::fromEuler(degrees); }
 
-    // Turns by Euler angles in degrees about the object's own axes.
-    void rotate(Vector3 degrees) { localRotation = localRotation * Quaternion::fromEuler(degrees); }
+    // Turns by Euler angles in degrees about the object's own axes. The result is kept at unit
+    // length, so many small turns never add up to a scale.
+    void rotate(Vector3 degrees) { localRotation = (localRotation * Quaternion::fromEuler(degrees)).normalized(); }
 
     Vector3 position() const;
     void setPosition(Vector3 world);

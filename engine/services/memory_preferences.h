@@ -1,11 +1,14 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/services/preference_values.h"
 #include "engine/services/preferences.h"
 
 namespace engine {
 
-// Preferences held in memory only, for tests; counts the commits asked for.
+// Preferences held in memory only, for tests; counts the commits asked for
+// and reports the status a test gives it (fresh by default).
 class MemoryPreferences : public Preferences {
 public:
     int getInt(std::string_view key) const override { return values_.getInt(key); }
@@ -16,12 +19,15 @@ public:
         values_.set(key, std::string(value));
     }
     void commit() override { ++commits_; }
+    PreferenceStatus status() const override { return status_; }
+    void setStatus(PreferenceStatus status) { status_ = std::move(status); }
 
     int commits() const { return commits_; }
 
 private:
     PreferenceValues values_;
     int commits_ = 0;
+    PreferenceStatus status_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/preference_status.h"
+
 namespace engine {
 
 // Persistent integer and text values by key. A key holds one value of one
@@ -10,6 +12,7 @@ namespace engine {
 // the type it does not hold, reads 0 or "". Every read sees every earlier
 // write at once; commit() makes the writes since the last commit durable
 // together (the engine calls it at the end of each frame and at quit).
+// status() tells what the store found when it opened; it does not change.
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -19,6 +22,7 @@ public:
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual void commit() = 0;
+    virtual PreferenceStatus status() const = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ public:
 
     // An integer in [min, max); min when max <= min.
     virtual int rangeInt(int min, int max) = 0;
-    // A float in [min, max].
+    // A float in [min, max]; both ends can come up.
     virtual float rangeFloat(float min, float max) = 0;
 };
 

@@ -13,7 +13,8 @@ public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
 
     int rangeInt(int min, int max) override;
-    // Also defined when max < min: the result then lies in [max, min].
+    // One of 2^24 evenly spaced values from min to max, both included, each as likely. Also
+    // defined when max < min: the result then lies in [max, min].
     float rangeFloat(float min, float max) override;
 
 private:

@@ -5,14 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr int busyTimeoutMs = 2000;
+// Longer would stall the frame whose commit waits.
+constexpr int busyTimeoutMs = 2;
 
 }  // namespace
 
-bool SqliteError::transient() const
+SqliteError SqliteError::damage(const std::string& message) { return SqliteError(message, SQLITE_CORRUPT); }
+
+bool SqliteError::damage() const
 {
     const int primary = code_ & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file)
@@ -33,6 +36,15 @@ SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
 void SqliteConnection::run(std::string_view sql) { SqliteStatement(*this, sql).execute(); }
 
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+bool SqliteConnection::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+void SqliteConnection::keepLogOnClose()
+{
+    if (sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+        throw error("keep the log on close");
+    }
+}
 
 SqliteError SqliteConnection::error(std::string_view operation) const
 {

@@ -20,9 +20,13 @@ public:
     {
     }
 
-    // Busy, locked or out of memory: a failure that says nothing about the
-    // file's content.
-    bool transient() const;
+    // An error for a database found damaged by a check of its own.
+    static SqliteError damage(const std::string& message);
+
+    // SQLite found the file corrupt or not a database. Every other failure
+    // (no file descriptors, no permission, busy, out of memory) says nothing
+    // about the file's content.
+    bool damage() const;
 
 private:
     int code_;
@@ -31,7 +35,9 @@ private:
 // One open database file. Everything runs through prepared statements.
 class SqliteConnection {
 public:
-    // Opens an existing file for reading and writing; never creates one.
+    // Opens an existing file for reading and writing, or for reading only
+    // when the file cannot be written; never creates one. A statement waits
+    // a few milliseconds at most for another program's lock, then fails.
     explicit SqliteConnection(const std::filesystem::path& file);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -41,6 +47,10 @@ public:
     // Prepares and runs a statement without parameters or results.
     void run(std::string_view sql);
     bool inTransaction() const;
+    bool readOnly() const;
+    // Closing will leave the write-ahead log as it is, not copy it into the
+    // database file.
+    void keepLogOnClose();
     SqliteError error(std::string_view operation) const;
 
 private:

@@ -1,6 +1,10 @@
 #include "engine/services/sqlite_preferences.h"
 
+#include <array>
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -21,17 +25,60 @@ bool fitsInt(std::int64_t value)
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+fs::path companion(const fs::path& file, std::string_view suffix) { return file.string() + std::string(suffix); }
+
+bool nonEmptyFile(const fs::path& file) { return fs::exists(file) && fs::file_size(file) > 0; }
+
+bool startsWithDatabaseHeader(const fs::path& file)
+{
+    constexpr std::string_view header("SQLite format 3\0", 16);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::array<char, header.size()> start{};
+    in.read(start.data(), start.size());
+    return std::string_view(start.data(), static_cast<std::size_t>(in.gcount())) == header;
+}
+
+// Damage that shows before SQLite opens the file. SQLite itself would take a
+// file shorter than its header for an empty database, and an empty or missing
+// one for a new database that a log left beside it does not belong to.
+std::optional<std::string> damageSeenFromOutside(const fs::path& file)
+{
+    const bool withLog = nonEmptyFile(companion(file, "-wal"));
+    if (!fs::exists(file)) {
+        return withLog ? std::optional<std::string>("a write-ahead log without its database") : std::nullopt;
+    }
+    if (fs::file_size(file) == 0) {
+        return withLog ? std::optional<std::string>("empty beside a write-ahead log") : std::nullopt;
+    }
+    if (!startsWithDatabaseHeader(file)) return "not a database";
+    return std::nullopt;
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(file)), log_(log)
 {
-    if (!fs::exists(file_)) createPrivateFile(file_);
-    try {
-        open();
-    } catch (const SqliteError& error) {
-        if (error.transient()) throw;
-        startFresh(error.what());
+    status_.file = file_;
+    createPrivateDirectories(file_.parent_path());
+    lock_ = InstanceLock::tryAcquire(companion(file_, ".lock"));
+    if (!lock_) {
+        status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
+        log_.write("preferences: " + file_.string() +
+                   " is locked by another running instance; nothing is read or saved");
+        return;
     }
+    std::optional<std::string> damage = damageSeenFromOutside(file_);
+    if (!damage) {
+        try {
+            open();
+            return;
+        } catch (const SqliteError& error) {
+            if (!error.damage()) throw;
+            damage = error.what();
+        }
+    }
+    startFresh(*damage);
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
@@ -50,14 +97,21 @@ void SqlitePreferences::setString(std::string_view key, std::string_view value)
 
 void SqlitePreferences::commit()
 {
+    // Locked by another store or read-only: nothing is ever saved.
+    if (!begin_) pending_.clear();
     if (pending_.empty()) return;
     try {
         writePending();
         pending_.clear();
+        if (failing_) log_.write("preferences: saving to " + file_.string() + " works again");
+        failing_ = false;
     } catch (const SqliteError& error) {
         rollBack();
-        log_.write("preferences: could not save to " + file_.string() + " (" + error.what() +
-                   "); trying again at the next commit");
+        if (!failing_) {
+            log_.write("preferences: could not save to " + file_.string() + " (" + error.what() +
+                       "); trying again at each commit");
+        }
+        failing_ = true;
     }
 }
 
@@ -85,9 +139,17 @@ void SqlitePreferences::rollBack()
 void SqlitePreferences::open()
 {
     values_.clear();
+    if (!fs::exists(file_)) createPrivateFile(file_);
     connection_ = std::make_unique<SqliteConnection>(file_);
     checkIntegrity();
-    prepareTable();
+    const bool hasTable = findTable();
+    if (connection_->readOnly()) {
+        if (hasTable) load();
+        status_.kind = PreferenceStatus::Kind::readOnly;
+        log_.write("preferences: " + file_.string() + " cannot be written; nothing will be saved");
+        return;
+    }
+    if (!hasTable) connection_->run(createTableSql);
     // Only once the file is known to be ours. A write-ahead log commits
     // without waiting for the disk, so a frame with writes does not stall;
     // a commit stays all or nothing.
@@ -95,23 +157,26 @@ void SqlitePreferences::open()
     connection_->run("PRAGMA synchronous = NORMAL");
     load();
     prepareStatements();
+    status_.kind = hasTable ? PreferenceStatus::Kind::opened : PreferenceStatus::Kind::fresh;
 }
 
 void SqlitePreferences::startFresh(const std::string& reason)
 {
-    close();
-    const fs::path aside = moveAside(file_);
+    closeKeepingLog();
+    status_.movedTo = moveAside(file_);
     log_.write("preferences: " + file_.string() + " is not a usable preference database (" + reason +
-               "); moved it to " + aside.string() + " and starting from defaults");
-    createPrivateFile(file_);
+               "); moved it with its log to " + status_.movedTo.string() + " and starting from defaults");
     open();
+    status_.kind = PreferenceStatus::Kind::damagedMovedAside;
 }
 
-void SqlitePreferences::close()
+// Copying the log into a damaged file would change what is kept of it.
+void SqlitePreferences::closeKeepingLog()
 {
     begin_.reset();
     upsert_.reset();
     end_.reset();
+    if (connection_) connection_->keepLogOnClose();
     connection_.reset();
 }
 
@@ -119,20 +184,21 @@ void SqlitePreferences::checkIntegrity()
 {
     SqliteStatement check(*connection_, "PRAGMA quick_check");
     if (!check.step() || check.columnText(0) != "ok") {
-        throw SqliteError("integrity check failed");
+        throw SqliteError::damage("integrity check failed");
     }
 }
 
-void SqlitePreferences::prepareTable()
+// Whether the file holds this store's table; throws for a file holding others.
+bool SqlitePreferences::findTable()
 {
     SqliteStatement schema(*connection_, "SELECT name, sql FROM sqlite_master");
     bool empty = true;
     while (schema.step()) {
         empty = false;
-        if (schema.columnText(0) == "preferences" && schema.columnText(1) == createTableSql) return;
+        if (schema.columnText(0) == "preferences" && schema.columnText(1) == createTableSql) return true;
     }
-    if (!empty) throw SqliteError("no preferences table of the expected layout");
-    connection_->run(createTableSql);
+    if (!empty) throw SqliteError::damage("no preferences table of the expected layout");
+    return false;
 }
 
 void SqlitePreferences::load()

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/services/instance_lock.h"
 #include "engine/services/log.h"
 #include "engine/services/preference_values.h"
 #include "engine/services/preferences.h"
@@ -19,11 +21,20 @@ class SqliteStatement;
 // is destroyed are dropped.
 class SqlitePreferences : public Preferences {
 public:
-    // Opens file, creating it (0600) and its missing directories (0700). A
-    // file that is not a readable database of this store is moved aside,
-    // never overwritten, with a log line naming both paths, and the store
-    // starts from defaults in a fresh file. Throws std::runtime_error when
-    // no usable database can be had.
+    // Opens file, creating it (0600) and its missing directories (0700), and
+    // holds "<file>.lock" beside it locked for as long as the store lives.
+    // status() then tells which of these happened besides a plain open:
+    // - another store holds the lock: nothing is read, nothing is ever
+    //   written (lockedByAnotherInstance); the program should stop there;
+    // - the file is damaged (SQLite finds it corrupt or not a database, it
+    //   holds other tables, or it is empty or missing beside a write-ahead
+    //   log): it moves aside unchanged together with its log, a log line
+    //   names both paths, and the store starts from defaults in a fresh file
+    //   (damagedMovedAside);
+    // - the file cannot be written: its values are read, a log line says so
+    //   and commits do nothing (readOnly).
+    // Any other failure (no file descriptor, no permission, a failed move)
+    // leaves every file as it was and throws std::runtime_error naming it.
     SqlitePreferences(std::filesystem::path file, Log& log);
     ~SqlitePreferences() override;
 
@@ -31,15 +42,17 @@ public:
     std::string getString(std::string_view key) const override { return values_.getString(key); }
     void setInt(std::string_view key, int value) override;
     void setString(std::string_view key, std::string_view value) override;
-    // A failed commit is logged and its writes stay pending for the next one.
+    // A failed commit keeps its writes pending for the next one; the first
+    // failure of a run of them is logged, and so is the commit that ends it.
     void commit() override;
+    PreferenceStatus status() const override { return status_; }
 
 private:
     void open();
     void startFresh(const std::string& reason);
-    void close();
+    void closeKeepingLog();
     void checkIntegrity();
-    void prepareTable();
+    bool findTable();
     void load();
     void prepareStatements();
     void writePending();
@@ -47,6 +60,9 @@ private:
 
     std::filesystem::path file_;
     Log& log_;
+    PreferenceStatus status_;
+    std::optional<InstanceLock> lock_;
+    bool failing_ = false;
     PreferenceValues values_;
     PreferenceValues pending_;
     std::unique_ptr<SqliteConnection> connection_;

@@ -26,9 +26,11 @@ struct TestServices {
     RecordingQuit quit;
     FakeTextMetrics textMetrics;
 
-    Services services()
+    Services services() { return services(random); }
+    // The same doubles with another source of random numbers, such as a seeded one.
+    Services services(Random& source)
     {
-        return {preferences, random, calendar, network, audio, ads, log, quit, mainThread, textMetrics};
+        return {preferences, source, calendar, network, audio, ads, log, quit, mainThread, textMetrics};
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -249,6 +250,129 @@ TEST(Removal, WhatJoinsARemovedSubtreeLeavesWithItAndKeepsNoCalls)
         host.run(1.0f);
         EXPECT_THAT(journal, testing::Contains("J:switchedOff"));
         EXPECT_THAT(journal, testing::Not(testing::Contains("J:Ping")));
+    }
+}
+
+TEST(Removal, WhatLeavesARemovedSubtreeIsStillSwitchedOffAndFreedWithIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Object& removed, Object& child, Object& live)> leave;
+    };
+    const Case cases[] = {
+        {"moved to the roots", [](Object&, Object& child, Object&) { child.setParent(nullptr); }},
+        {"moved under a live object", [](Object&, Object& child, Object& live) { child.setParent(&live); }},
+        {"moved twice", [](Object&, Object& child, Object& live) {
+             child.setParent(nullptr);
+             child.setParent(&live);
+         }},
+        {"moved out and back", [](Object& removed, Object& child, Object&) {
+             child.setParent(nullptr);
+             child.setParent(&removed);
+         }},
+        {"moved out by the removed parent's notice", [](Object& removed, Object& child, Object&) {
+             removed.getComponent<Recorder>().onSwitchedOff = [&child](Recorder&) { child.setParent(nullptr); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        TestHost host;
+        host.load("Test", [&](Scene& s) {
+            Recorder& parent = placeRecorder(s, journal, "P");
+            placeRecorder(s, journal, "C", &parent.object());
+            placeRecorder(s, journal, "L");
+            placeRecorder(s, journal, "A").onUpdate = [&](Recorder& r) {
+                if (r.updates == 1) {
+                    Object& p = *r.engine().find("P");
+                    Object& child = *r.engine().find("C");
+                    r.engine().destroy(p);
+                    c.leave(p, child, *r.engine().find("L"));
+                }
+            };
+        });
+        host.step();
+        ASSERT_EQ(host.scene().rootCount(), 2u);
+        EXPECT_EQ(host.scene().root(0).name(), "L");
+        EXPECT_EQ(host.scene().root(0).childCount(), 0u);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "C:switchedOff"), 1);
+        host.run(0.5f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "C:update"), 1);
+    }
+}
+
+TEST(Removal, ManyRemovalsInOneFrameLeaveTheRestInOrderWithTheirCalls)
+{
+    Journal journal;
+    TestHost host;
+    host.load("Test", [&](Scene& s) {
+        for (int i = 0; i < 6; ++i) {
+            placeRecorder(s, journal, (i % 2 ? "Row" : "Keep") + std::to_string(i)).onStart = [](Recorder& r) {
+                r.invoke("Ping", 0.5f);
+            };
+        }
+        placeRecorder(s, journal, "Inner", &s.root(0));
+        s.root(2).addComponent<Recorder>(journal);
+    });
+    host.step();
+    journal.clear();
+    for (Object* root : host.scene().roots()) {
+        if (root->name().starts_with("Row")) host.engine.destroy(*root);
+    }
+    host.engine.destroy(*host.scene().root(0).findChild("Inner"));
+    host.engine.destroy(*host.scene().root(2).components().back());
+    host.step();
+
+    std::vector<std::string> left;
+    for (Object* root : host.scene().roots()) left.push_back(root->name());
+    EXPECT_THAT(left, ElementsAreArray({"Keep0", "Keep2", "Keep4"}));
+    EXPECT_EQ(host.scene().root(0).childCount(), 0u);
+    EXPECT_EQ(host.scene().root(1).components().size(), 1u);
+    EXPECT_THAT(journal, testing::UnorderedElementsAreArray({"Keep0:update", "Keep2:update", "Keep4:update",
+                                                            "Row1:switchedOff", "Row3:switchedOff",
+                                                            "Row5:switchedOff", "Inner:switchedOff",
+                                                            "Keep2:switchedOff"}));
+    EXPECT_THAT(host.pendingCallNames(), ElementsAreArray({"Ping", "Ping", "Ping"}));
+}
+
+TEST(Activity, SwitchOffNoticesMatchWhereTheChangeEnds)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Object& parent)> inNotice;
+        Journal expected;
+        bool endsOn;
+    };
+    const Case cases[] = {
+        {"a notice switches the parent back on", [](Object& p) { p.setActive(true); },
+         {"P:switchedOff", "A:switchedOff"}, true},
+        {"a notice switches it on and off again", [](Object& p) {
+             p.setActive(true);
+             p.setActive(false);
+         },
+         // P and A were on again in between; B and C never were.
+         {"P:switchedOff", "A:switchedOff", "P:switchedOff", "A:switchedOff", "B:switchedOff", "C:switchedOff"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        TestHost host;
+        host.load("Test", [&](Scene& s) {
+            Object& parent = placeRecorder(s, journal, "P").object();
+            placeRecorder(s, journal, "A", &parent).onSwitchedOff = [&](Recorder&) {
+                if (std::count(journal.begin(), journal.end(), "A:switchedOff") == 1) c.inNotice(parent);
+            };
+            placeRecorder(s, journal, "B", &parent);
+            placeRecorder(s, journal, "C", &parent);
+        });
+        host.step();
+        journal.clear();
+        host.scene().root(0).setActive(false);
+        EXPECT_THAT(journal, ElementsAreArray(c.expected));
+        journal.clear();
+        host.step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "B:update"), c.endsOn ? 1 : 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -47,6 +48,16 @@ TEST(SeededRandom, FloatsStayInTheClosedRange)
             ASSERT_LE(value, high);
         }
     }
+}
+
+TEST(SeededRandom, FloatsReachBothEndsOfTheRange)
+{
+    // Seeds whose first draw is the highest and the lowest of the generator's outputs.
+    constexpr std::uint32_t highSeed = 16536550;
+    constexpr std::uint32_t lowSeed = 79853520;
+    EXPECT_EQ(SeededRandom(highSeed).rangeFloat(-2.5f, 0.7f), 0.7f);
+    EXPECT_EQ(SeededRandom(lowSeed).rangeFloat(-2.5f, 0.7f), -2.5f);
+    EXPECT_EQ(SeededRandom(highSeed).rangeFloat(1.0f, -1.0f), -1.0f);
 }
 
 TEST(SeededRandom, TheSameSeedGivesTheSameSequence)

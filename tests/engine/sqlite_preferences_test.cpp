@@ -3,109 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "engine/services/recording_log.h"
-#include "temp_directory.h"
+#include "store_files.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs SQL on a database file directly, as another program could.
-void runSql(const fs::path& file, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
-unsigned modeOf(const fs::path& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
-
-// Ends the process at once: no destructor, no clean-up.
-void dieHere() { raise(SIGKILL); }
-
-// Runs body, which must end in dieHere(), in a child process.
-void inKilledChild(const std::function<void()>& body)
-{
-    const pid_t pid = fork();
-    ASSERT_NE(pid, -1);
-    if (pid == 0) {
-        try {
-            body();
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child failed before its kill";
-}
-
-// A database of this store holding one committed value.
-void makeStoreWithCoins(const fs::path& file)
-{
-    RecordingLog log;
-    SqlitePreferences store(file, log);
-    store.setInt("coins", 1000);
-    store.commit();
-}
-
-class SqlitePreferencesFile : public ::testing::Test {
-protected:
-    fs::path file() const { return dir_.path() / "preferences.sqlite3"; }
-
-    std::vector<fs::path> asideFiles() const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir_.path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("preferences.sqlite3.damaged-")) {
-                found.push_back(entry.path());
-            }
-        }
-        return found;
-    }
-
-    RecordingLog log_;
-
-private:
-    TempDirectory dir_;
-};
 
 TEST_F(SqlitePreferencesFile, AKilledProcessKeepsCommittedFramesWholeAndLosesTheFrameInFlight)
 {
@@ -140,22 +49,27 @@ TEST_F(SqlitePreferencesFile, AFrameNeverCommittedLeavesNoneOfItsWrites)
     EXPECT_EQ(store.getString("date"), "");
 }
 
-TEST_F(SqlitePreferencesFile, AFailedCommitKeepsItsWritesForTheNext)
+TEST_F(SqlitePreferencesFile, AFailedCommitKeepsItsWritesForTheNextAndIsLoggedOnce)
 {
-    SqlitePreferences store(file(), log_);
-    store.setInt("coins", 1000);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SqlitePreferences store(file(), log_);
+        store.setInt("coins", 1000);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    store.commit();
-    EXPECT_TRUE(log_.contains("could not save"));
-    EXPECT_EQ(store.getInt("coins"), 1000);
+        for (int frame = 0; frame < 3; ++frame) store.commit();
+        EXPECT_EQ(log_.lines().size(), 1u);
+        EXPECT_TRUE(log_.contains("could not save"));
+        EXPECT_EQ(store.getInt("coins"), 1000);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    store.setString("date", "2024/3/7");
-    store.commit();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        store.setString("date", "2024/3/7");
+        store.commit();
+        EXPECT_EQ(log_.lines().size(), 2u);
+        EXPECT_TRUE(log_.contains("works again"));
+    }
 
     SqlitePreferences reopened(file(), log_);
     EXPECT_EQ(reopened.getInt("coins"), 1000);
@@ -186,14 +100,17 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 class DamagedDatabase : public SqlitePreferencesFile, public ::testing::WithParamInterface<Damage> {
 };
 
-TEST_P(DamagedDatabase, IsMovedAsideAndTheStoreStartsAfresh)
+TEST_P(DamagedDatabase, IsMovedAsideWithItsLogAndTheStoreStartsAfresh)
 {
     GetParam().make(file());
     const std::string oldBytes = readBytes(file());
+    // Read as empty when missing: opening may leave an empty log beside a file that had none.
+    const std::string oldLog = readBytes(withSuffix(file(), "-wal"));
 
     {
         SqlitePreferences store(file(), log_);
         EXPECT_EQ(store.getInt("coins"), 0);
+        EXPECT_EQ(store.status().kind, PreferenceStatus::Kind::damagedMovedAside);
         store.setString("book", "12");
         store.commit();
     }
@@ -201,14 +118,24 @@ TEST_P(DamagedDatabase, IsMovedAsideAndTheStoreStartsAfresh)
     const std::vector<fs::path> aside = asideFiles();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(readBytes(aside[0]) == oldBytes) << "the moved file differs from the damaged one";
+    EXPECT_TRUE(readBytes(withSuffix(aside[0], "-wal")) == oldLog) << "the log did not move unchanged";
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_TRUE(log_.contains(file().string() + " "));
     EXPECT_TRUE(log_.contains(aside[0].string()));
 
     SqlitePreferences reopened(file(), log_);
     EXPECT_EQ(reopened.getString("book"), "12");
+    EXPECT_EQ(reopened.status().kind, PreferenceStatus::Kind::opened);
     EXPECT_EQ(asideFiles().size(), 1u);
     EXPECT_EQ(log_.lines().size(), 1u);
+}
+
+void overwrite(const fs::path& file, std::size_t at, const std::string& bytes)
+{
+    std::string content = readBytes(file);
+    ASSERT_GE(content.size(), at + bytes.size());
+    content.replace(at, bytes.size(), bytes);
+    writeBytes(file, content);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string text;
                    for (int i = 0; i < 200; ++i) text += "coins=1000\n";
                    writeBytes(file, text);
+               }},
+        Damage{"OneByte", [](const fs::path& file) { writeBytes(file, "S"); }},
+        Damage{"EmptyBesideALog",
+               [](const fs::path& file) {
+                   leaveLogOfKilledRun(file, 1234);
+                   fs::resize_file(file, 0);
+               }},
+        Damage{"HeaderOverwrittenBesideALog",
+               [](const fs::path& file) {
+                   leaveLogOfKilledRun(file, 777);
+                   overwrite(file, 0, std::string(16, '\x5a'));
                }},
         Damage{"WrongTableLayout",
                [](const fs::path& file) {
@@ -236,12 +174,43 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CorruptPage",
                [](const fs::path& file) {
                    makeStoreWithCoins(file);
-                   std::string bytes = readBytes(file);
-                   ASSERT_GE(bytes.size(), 8192u);
-                   bytes.replace(4096, 4096, std::string(4096, '\x5a'));
-                   writeBytes(file, bytes);
+                   overwrite(file, 4096, std::string(4096, '\x5a'));
+               }},
+        Damage{"CorruptPageBesideALog",
+               [](const fs::path& file) {
+                   // Rows enough for many pages; the log then holds the page of coins only.
+                   makeStoreWithCoins(file);
+                   runSql(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                "INSERT INTO preferences SELECT 'word' || i, printf('%.200c', 'x') FROM n");
+                   leaveLogOfKilledRun(file, 777);
+                   overwrite(file, fs::file_size(file) - 4096, std::string(4096, '\x5a'));
                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferencesFile, TheMovedSetStillHoldsTheLastFramesOfTheLog)
+{
+    leaveLogOfKilledRun(file(), 777);
+    const std::string header = readBytes(file()).substr(0, 16);
+    overwrite(file(), 0, std::string(16, '\x5a'));
+
+    const fs::path movedTo = SqlitePreferences(file(), log_).status().movedTo;
+
+    overwrite(movedTo, 0, header);
+    EXPECT_EQ(storedInt(movedTo, "coins"), 777);
+}
+
+TEST_F(SqlitePreferencesFile, ALogWithoutItsDatabaseIsMovedAsideToo)
+{
+    leaveLogOfKilledRun(file(), 1234);
+    const std::string log = readBytes(withSuffix(file(), "-wal"));
+    fs::remove(file());
+
+    SqlitePreferences store(file(), log_);
+    EXPECT_EQ(store.status().kind, PreferenceStatus::Kind::damagedMovedAside);
+    EXPECT_EQ(store.getInt("coins"), 0);
+    EXPECT_TRUE(readBytes(withSuffix(store.status().movedTo, "-wal")) == log);
+    EXPECT_TRUE(log_.contains("without its database"));
+}
 
 TEST_F(SqlitePreferencesFile, ASecondDamagedFileNeverReplacesTheFirstMovedAside)
 {

@@ -95,6 +95,35 @@ TEST(Transform, RotateTurnsAboutTheObjectsOwnAxes)
     expectNear(o.transform().rotation().rotate({0, 1, 0}), {0, 0, 1});
 }
 
+TEST(Transform, HoursOfSmallTurnsNeverScale)
+{
+    Fixture f;
+    Object& o = *f.b;
+    o.transform().localScale = {1, 1, 1};
+    // Two hours of a decoration turning a little every frame at 60 frames a second.
+    for (int frame = 0; frame < 2 * 60 * 60 * 60; ++frame) {
+        o.transform().rotate({0.3f, 0.7f, 1.3f});
+    }
+    const Quaternion q = o.transform().localRotation;
+    EXPECT_NEAR(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z, 1.0f, 1e-5f);
+    const Vector3 corner = o.transform().transformPoint({50, 50, 0}) - o.transform().localPosition;
+    EXPECT_NEAR(std::sqrt(corner.x * corner.x + corner.y * corner.y + corner.z * corner.z), std::sqrt(5000.0f),
+                1e-3f);
+}
+
+TEST(Quaternion, AnyLengthStandsForItsRotation)
+{
+    const Quaternion quarterTurn = Quaternion::fromEuler({0, 0, 90});
+    const Quaternion longer{2 * quarterTurn.w, 2 * quarterTurn.x, 2 * quarterTurn.y, 2 * quarterTurn.z};
+    expectNear(longer.rotate({1, 0, 0}), {0, 1, 0});
+    expectNear(longer.inverse().rotate({0, 1, 0}), {1, 0, 0});
+    expectNear((longer * longer.inverse()).rotate({3, 4, 5}), {3, 4, 5});
+    const Quaternion unit = longer.normalized();
+    EXPECT_NEAR(unit.w, quarterTurn.w, 1e-6f);
+    EXPECT_NEAR(unit.z, quarterTurn.z, 1e-6f);
+    EXPECT_EQ(Quaternion({0, 0, 0, 0}).normalized().w, 1.0f);
+}
+
 TEST(Transform, EulerAnglesReadBackInTheirRange)
 {
     struct Case {

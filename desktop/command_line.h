@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// What the `lexigrid` command was asked to do.
+struct CommandLine {
+    struct Screenshot {
+        std::string scene;
+        std::string state;
+        std::string file;
+    };
+
+    bool help = false;
+    // The arguments the preference store reads (--data-dir DIR), in their order.
+    std::vector<std::string> storeArgs;
+    std::optional<Screenshot> screenshot;
+};
+
+// Reads the arguments after the program name. Throws std::invalid_argument, with a message
+// for the user, for an unknown option or a missing value.
+CommandLine parseCommandLine(std::span<const std::string> args);
+
+// The text --help prints.
+std::string usage();
+
+}  // namespace desktop

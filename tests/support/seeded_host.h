@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/services/seeded_random.h"
+#include "engine/services/test_services.h"
+
+// A headless engine on the test services whose random numbers come from a seed instead of a
+// script: the same seed plays the same game.
+class SeededHost {
+public:
+    explicit SeededHost(std::uint32_t seed) : random(seed) {}
+
+    engine::TestServices services;
+    engine::SeededRandom random;
+    engine::Engine engine{services.services(random)};
+
+    void load(const std::string& name, engine::SceneBuilder builder)
+    {
+        engine.registerScene(name, std::move(builder));
+        engine.loadScene(name);
+    }
+    void step(float dt = 1.0f / 60.0f) { engine.step(dt); }
+    // Steps with dt until at least `seconds` have passed.
+    void run(float seconds, float dt = 1.0f / 60.0f)
+    {
+        for (float passed = 0.0f; passed < seconds; passed += dt) {
+            engine.step(dt);
+        }
+    }
+    void click(engine::Object& object) { engine.click(object); }
+    engine::Scene& scene() const { return engine.scene(); }
+    const std::vector<std::string>& logLines() const { return services.log.lines(); }
+};

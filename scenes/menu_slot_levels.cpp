@@ -73,7 +73,7 @@ void buildSlotMachine(MenuParts& parts, engine::Object& travel)
     widgets::text(card, "Rule", "5つのサイコロの役で、めくれるパネルの枚数が決まります", {0.0f, 262.0f}, {600.0f, 40.0f},
                   {.size = 22, .fit = true});
     buildReels(photo, card);
-    widgets::text(card, "Hands", kHands, {0.0f, -60.0f}, {600.0f, 230.0f}, {.size = 24});
+    widgets::text(card, "Hands", kHands, {0.0f, -75.0f}, {600.0f, 230.0f}, {.size = 24});
     widgets::button(card, "ButtonSrottoGo", "回す（1000coin）", {-150.0f, -270.0f}, {280.0f, 100.0f},
                     call(photo, &PhotoController::SrottoGoButtonOnClick), "button_gold", 28);
     widgets::button(card, "ButtonClose", "閉じる", {150.0f, -270.0f}, {280.0f, 100.0f},

@@ -34,7 +34,7 @@ void buildExplanation(MenuParts& parts, engine::Object& book)
     engine::Object& card = widgets::card(panel, "Card", {0.0f, 0.0f}, {680.0f, 1160.0f});
     menu.TextTop = widgets::text(card, "TextTop", "", {0.0f, 520.0f}, {500.0f, 70.0f}, {.size = 44, .bold = true, .fit = true});
     widgets::iconButton(card, "ButtonClose", "icon_close", {290.0f, 520.0f}, 68.0f,
-                        call(menu, &MenuController::PanelKaisetsuCloseButtonOnClick));
+                        call(menu, &MenuController::PanelKaisetsuCloseButtonOnClick), widgets::colour::coral);
 
     widgets::Scroll body = widgets::verticalScroll(card, "Body", {0.0f, 40.0f}, {620.0f, 860.0f}, 860.0f);
     body.view.fitContentToText = true;

@@ -119,9 +119,10 @@ engine::Object& button(engine::Object& parent, std::string name, std::string cap
 }
 
 engine::Object& iconButton(engine::Object& parent, std::string name, std::string icon, engine::Vector2 pos,
-                           float diameter, Handler onClick)
+                           float diameter, Handler onClick, engine::Color tint)
 {
     engine::Object& b = button(parent, std::move(name), "", pos, {diameter, diameter}, std::move(onClick), "button_round");
+    b.getComponent<engine::Image>().color = tint;
     image(b, "Icon", std::move(icon), {0.0f, 0.0f}, {diameter * 0.62f, diameter * 0.62f});
     return b;
 }

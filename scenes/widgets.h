@@ -24,7 +24,7 @@ inline constexpr engine::Color navy{0.11f, 0.16f, 0.29f, 1.0f};
 inline constexpr engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color gold{0.85f, 0.6f, 0.05f, 1.0f};
 inline constexpr engine::Color coral{0.86f, 0.33f, 0.28f, 1.0f};
-inline constexpr engine::Color green{0.2f, 0.55f, 0.3f, 1.0f};
+inline constexpr engine::Color sky{0.3f, 0.62f, 0.95f, 1.0f};
 inline constexpr engine::Color dim{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr engine::Color veil{1.0f, 1.0f, 1.0f, 0.6f};
 }  // namespace colour
@@ -68,9 +68,9 @@ Handler call(C& component, void (C::*method)())
 // its own listeners.
 engine::Object& button(engine::Object& parent, std::string name, std::string caption, engine::Vector2 pos,
                        engine::Vector2 size, Handler onClick, std::string sprite = "button_blue", int captionSize = 30);
-// A round pressable icon.
+// A round pressable icon: a white icon on a button of colour `tint`.
 engine::Object& iconButton(engine::Object& parent, std::string name, std::string icon, engine::Vector2 pos,
-                           float diameter, Handler onClick);
+                           float diameter, Handler onClick, engine::Color tint = colour::sky);
 
 // A scroll view: the viewport `name` (a clear image that catches drags) with its content
 // "Content" as child 0. Vertical: both hang from their top edge, so the content at local (0, 0, 0)

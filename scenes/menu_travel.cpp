@@ -32,8 +32,9 @@ void buildHeader(MenuParts& parts, engine::Object& travel)
 
     engine::Object& coins = widgets::box(travel, "Coins", {0.0f, 526.0f}, {700.0f, 48.0f});
     widgets::image(coins, "Coin", "coin", {-320.0f, 0.0f}, {40.0f, 40.0f});
-    photo.TextSouTensuu = widgets::text(coins, "TextSouTensuu", "", {-130.0f, 0.0f}, {330.0f, 48.0f},
-                                        {.size = 32, .align = engine::TextAlignment::MiddleLeft, .tint = gold, .bold = true, .fit = true});
+    const widgets::TextStyle balance{
+        .size = 32, .align = engine::TextAlignment::MiddleLeft, .tint = gold, .bold = true, .fit = true};
+    photo.TextSouTensuu = widgets::text(coins, "TextSouTensuu", "", {-130.0f, 0.0f}, {330.0f, 48.0f}, balance);
     photo.TextMekuriSuu = widgets::text(coins, "TextMekuriSuu", "", {230.0f, 0.0f}, {220.0f, 48.0f},
                                         {.size = 32, .align = engine::TextAlignment::MiddleRight, .bold = true});
 }

@@ -32,7 +32,8 @@ void buildExplanation(MenuParts& parts, engine::Object& book)
     widgets::dimmer(panel);
     panel.setActive(false);
     engine::Object& card = widgets::card(panel, "Card", {0.0f, 0.0f}, {680.0f, 1160.0f});
-    menu.TextTop = widgets::text(card, "TextTop", "", {0.0f, 520.0f}, {500.0f, 70.0f}, {.size = 44, .bold = true, .fit = true});
+    menu.TextTop =
+        widgets::text(card, "TextTop", "", {0.0f, 520.0f}, {500.0f, 70.0f}, {.size = 44, .bold = true, .fit = true});
     widgets::iconButton(card, "ButtonClose", "icon_close", {290.0f, 520.0f}, 68.0f,
                         call(menu, &MenuController::PanelKaisetsuCloseButtonOnClick), widgets::colour::coral);
 

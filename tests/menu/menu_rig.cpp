@@ -216,7 +216,8 @@ void MenuRig::buildSlotAndLevels(Scene& scene)
         engine::Text& face = text(scene, "Reel" + std::to_string(reel), slotPanel);
         reelTexts.push_back(&face);
         photo->SrottoTexts.push_back(face);
-        photo->SrottoImages.push_back(image(scene, "ReelIcon" + std::to_string(reel), true, slotPanel).getComponent<engine::Image>());
+        Object& icon = image(scene, "ReelIcon" + std::to_string(reel), true, slotPanel);
+        photo->SrottoImages.push_back(icon.getComponent<engine::Image>());
     }
     for (int f = 1; f <= 6; ++f) {
         photo->SrottoIcons.push_back("dice_" + std::to_string(f));

@@ -203,7 +203,8 @@ TEST(MenuLayout, TheWorldMapHoldsFiftyMarkersInDestinationOrder)
     EXPECT_EQ(cities.child(49).name(), "City49");
     const engine::Rect map = cities.transform().rect();
     for (std::size_t k = 0; k < 50; ++k) {
-        EXPECT_TRUE(map.contains({cities.child(k).transform().localPosition.x, cities.child(k).transform().localPosition.y})) << k;
+        const engine::Vector3 place = cities.child(k).transform().localPosition;
+        EXPECT_TRUE(map.contains({place.x, place.y})) << k;
     }
 }
 

@@ -74,7 +74,8 @@ TEST(MenuScene, ASpinFromTheTravelPanelRevealsTiles)
     EXPECT_EQ(host.services.preferences.getInt(key::SouTensuu), 500);
 
     host.run(1.0f);
-    EXPECT_EQ(host.tap(host.at("PanelTravel/PanelSrotto/Card/ButtonClose")), &host.at("PanelTravel/PanelSrotto/Card/ButtonClose"));
+    Object& close = host.at("PanelTravel/PanelSrotto/Card/ButtonClose");
+    EXPECT_EQ(host.tap(close), &close);
     for (int frame = 0; frame < 60 * 120 && host.photo().GoMode != ""; ++frame) host.step();
     EXPECT_EQ(host.photo().GoMode, "");
     EXPECT_TRUE(host.at("PanelTravel/PanelSrotto").activeSelf()) << "the close button waits for the reveal";

@@ -147,7 +147,7 @@ TEST(MenuLayout, EveryTextHasRoomForItsLongestContent)
     expectFits(host, host.component<engine::Text>("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv17/Count"), "99999",
                "clear count");
     expectFits(host, host.component<engine::Text>("PanelMyList/TextPage"), "2981～3000\n/3000", "page");
-    expectFits(host, host.component<engine::Text>("PanelSetting/Card/ButtonVolume/Caption"),
+    expectFits(host, host.component<engine::Text>("PanelSetting/Card/ButtonVolume/Label"),
                "効果音のON/OFFの切り替え\n『現在OFF』", "sound switch");
 
     ListConect& lookup = host.component<ListConect>("WordLookup");

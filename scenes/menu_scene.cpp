@@ -98,3 +98,5 @@ void buildMenuScene(engine::Scene& scene)
     addDailyBonus(parts);
     addNetworkCheck(parts);
 }
+
+void registerMenuScene(engine::Engine& engine) { engine.registerScene(kMenuScene, buildMenuScene); }

@@ -17,7 +17,7 @@ class MenuSceneHost : public SeededHost {
 public:
     MenuSceneHost() : SeededHost(20240307)
     {
-        engine.registerScene(kMenuScene, buildMenuScene);
+        registerMenuScene(engine);
         engine.registerScene("Main", [](engine::Scene&) {});
     }
 

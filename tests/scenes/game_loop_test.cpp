@@ -24,11 +24,7 @@ TEST(GameLoop, MenuLevelPuzzleAndBackToTheLevelSelect)
     host.open();
     EXPECT_TRUE(host.at("PanelTitle").activeSelf());
 
-    host.tap(host.at("PanelTitle/ButtonStart"));
-    host.run(0.5f);
-    host.tap(host.at("PanelTravel/ButtonGame"));
-    host.run(0.5f);
-    Object& level2 = host.at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv1/Button");
+    Object& level2 = host.openLevelSelect(1);
     ASSERT_TRUE(level2.activeSelf());
     ASSERT_EQ(host.tap(level2), &level2);
     EXPECT_EQ(host.services.preferences.getInt(key::GameLevel), 1);

@@ -58,6 +58,17 @@ public:
         return engine.press({p.x, p.y});
     }
 
+    // From the title through the travel panel into the level select, by taps; returns the
+    // button of `level`.
+    engine::Object& openLevelSelect(int level)
+    {
+        tap(at("PanelTitle/ButtonStart"));
+        run(0.5f);
+        tap(at("PanelTravel/ButtonGame"));
+        run(0.5f);
+        return at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv" + std::to_string(level) + "/Button");
+    }
+
     MenuController& menu() const { return component<MenuController>("MenuController"); }
     PhotoController& photo() const { return component<PhotoController>("PhotoController"); }
     DailyChanceController& daily() const { return component<DailyChanceController>("DailyChanceController"); }

@@ -39,7 +39,7 @@ void buildReels(PhotoController& photo, engine::Object& card)
         photo.SrottoImages.push_back(widgets::image(card, "SrottoImage" + std::to_string(reel), "dice_1", {x, 150.0f},
                                                     {108.0f, 108.0f}));
         photo.SrottoTexts.push_back(widgets::text(card, "SrottoText" + std::to_string(reel), "1", {x, 76.0f},
-                                                  {100.0f, 36.0f}, {.size = 26, .bold = true}));
+                                                  {100.0f, 40.0f}, {.size = 26, .bold = true}));
     }
     for (int face = 1; face <= 6; ++face) {
         photo.SrottoIcons.push_back("dice_" + std::to_string(face));
@@ -73,7 +73,7 @@ void buildSlotMachine(MenuParts& parts, engine::Object& travel)
     widgets::text(card, "Rule", "5つのサイコロの役で、めくれるパネルの枚数が決まります", {0.0f, 262.0f}, {600.0f, 40.0f},
                   {.size = 22, .fit = true});
     buildReels(photo, card);
-    widgets::text(card, "Hands", kHands, {0.0f, -75.0f}, {600.0f, 230.0f}, {.size = 24});
+    widgets::text(card, "Hands", kHands, {0.0f, -75.0f}, {600.0f, 250.0f}, {.size = 24});
     widgets::button(card, "ButtonSrottoGo", "回す（1000coin）", {-150.0f, -270.0f}, {280.0f, 100.0f},
                     call(photo, &PhotoController::SrottoGoButtonOnClick), "button_gold", 28);
     widgets::button(card, "ButtonClose", "閉じる", {150.0f, -270.0f}, {280.0f, 100.0f},

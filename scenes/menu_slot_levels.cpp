@@ -35,7 +35,7 @@ void addReels(Parts& parts, engine::Object& card)
                                                    {x, 150.0f, 108.0f, 108.0f}, "dice_1")
                                          .getComponent<engine::Image>());
         photo.SrottoTexts.push_back(layout::text(parts.scene, &card, "SrottoText" + std::to_string(reel),
-                                                 {x, 76.0f, 100.0f, 36.0f}, "1", {.size = 26, .bold = true}));
+                                                 {x, 76.0f, 100.0f, 40.0f}, "1", {.size = 26, .bold = true}));
     }
     for (int face = 1; face <= 6; ++face) {
         photo.SrottoIcons.push_back("dice_" + std::to_string(face));
@@ -75,7 +75,7 @@ void addSlotMachine(Parts& parts, engine::Object& travel)
     layout::text(scene, &card, "Rule", {0.0f, 262.0f, 600.0f, 40.0f}, "5つのサイコロの役で、めくれるパネルの枚数が決まります",
                  {.size = 22, .bestFit = true});
     addReels(parts, card);
-    layout::text(scene, &card, "Hands", {0.0f, -75.0f, 600.0f, 230.0f}, kHands, {.size = 24});
+    layout::text(scene, &card, "Hands", {0.0f, -75.0f, 600.0f, 250.0f}, kHands, {.size = 24});
     layout::TextLook price = kButtonLabel;
     price.size = 28;
     layout::labelButton(scene, &card, "ButtonSrottoGo", {-150.0f, -270.0f, 280.0f, 100.0f}, "button_gold",

@@ -38,15 +38,14 @@ void sparkle(engine::Object& root)
 
 }  // namespace
 
-// The sound effects and the effects that the menu's controllers make copies of; the sounds are
-// named as the front end voices them.
+// The sound effects and the effects that the menu's controllers make copies of.
 void addTemplates(Parts& parts)
 {
     engine::Scene& scene = parts.scene;
-    parts.menu.SEdnsoundpfb = soundEffect(scene, "reveal");
-    parts.photo.SEpoPfb = soundEffect(scene, "slot_tick");
-    parts.photo.SEpiponpfb = soundEffect(scene, "tile");
-    parts.daily.SEsyarannnPfb = soundEffect(scene, "coin");
+    parts.menu.SEdnsoundpfb = soundEffect(scene, sounds::dnsound);
+    parts.photo.SEpoPfb = soundEffect(scene, "SEpo");
+    parts.photo.SEpiponpfb = soundEffect(scene, "SEpipon");
+    parts.daily.SEsyarannnPfb = soundEffect(scene, sounds::syarannn);
 
     parts.photo.ImageEfectObj = scene.addTemplate("ImageEfect", sparkle);
     parts.daily.ImageCoinAnimePfb = scene.addTemplate("ImageCoinAnime", [](engine::Object& root) {

@@ -37,6 +37,8 @@ engine::Object& roundButton(engine::Scene& scene, engine::Object* parent, std::s
 // A button whose listeners the code adds (a row of a list).
 engine::Object& codeButton(engine::Scene& scene, engine::Object* parent, std::string name, layout::Box box,
                            std::string sprite);
+// A full-screen page on paper with a back button and its title at the top.
+engine::Object& page(engine::Scene& scene, std::string name, std::string title, std::function<void()> onBack);
 // Shown over other things without taking their presses.
 engine::Object& passThrough(engine::Object& object);
 

@@ -71,10 +71,7 @@ void addInstructions(Parts& parts)
 {
     engine::Scene& scene = parts.scene;
     MenuController& menu = parts.menu;
-    engine::Object& panel = layout::image(scene, nullptr, "PanelSetsumei", layout::kFullCanvas, "white", colors::paper);
-    roundButton(scene, &panel, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f}, "icon_back",
-                on(menu, &MenuController::SetsumeiCloseButtonOnClick));
-    layout::text(scene, &panel, "Title", {0.0f, 592.0f, 400.0f, 64.0f}, "遊び方", {.size = 40, .bold = true});
+    engine::Object& panel = page(scene, "PanelSetsumei", "遊び方", on(menu, &MenuController::SetsumeiCloseButtonOnClick));
     layout::Scroll body = layout::verticalScroll(scene, &panel, "Body", {0.0f, -40.0f, 660.0f, 1160.0f}, 1160.0f);
     body.view.fitContentToText = true;
     engine::Text& text = body.content.addComponent<engine::Text>();

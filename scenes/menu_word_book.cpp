@@ -70,10 +70,7 @@ void addWordBook(Parts& parts)
 {
     engine::Scene& scene = parts.scene;
     MenuController& menu = parts.menu;
-    engine::Object& book = layout::image(scene, nullptr, "PanelMyList", layout::kFullCanvas, "white", colors::paper);
-    roundButton(scene, &book, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f}, "icon_back",
-                on(menu, &MenuController::MyListCloseButtonOnClick));
-    layout::text(scene, &book, "Title", {0.0f, 592.0f, 400.0f, 64.0f}, "単語帳", {.size = 40, .bold = true});
+    engine::Object& book = page(scene, "PanelMyList", "単語帳", on(menu, &MenuController::MyListCloseButtonOnClick));
 
     layout::Scroll list = layout::list(scene, &book, "MyList", {0.0f, 30.0f, 680.0f, 1000.0f}, 4.0f);
     menu.Content = list.content;

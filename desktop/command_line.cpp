@@ -25,10 +25,6 @@ CommandLine parseCommandLine(std::span<const std::string> args)
         } else if (arg == "--data-dir") {
             line.storeArgs = {arg, valueAt(args, i + 1, arg)};
             ++i;
-        } else if (arg == "--screenshot") {
-            line.screenshot = CommandLine::Screenshot{valueAt(args, i + 1, arg), valueAt(args, i + 2, arg),
-                                                      valueAt(args, i + 3, arg)};
-            i += 3;
         } else {
             throw std::invalid_argument("unknown argument \"" + arg + "\"; see --help");
         }
@@ -38,14 +34,12 @@ CommandLine parseCommandLine(std::span<const std::string> args)
 
 std::string usage()
 {
-    return "Usage: lexigrid [--data-dir DIR] [--screenshot SCENE STATE FILE.png]\n"
+    return "Usage: lexigrid [--data-dir DIR]\n"
            "\n"
            "A vocabulary crossword game for Japanese-speaking learners of English.\n"
            "\n"
            "  --data-dir DIR     keep progress in DIR (default: $LEXIGRID_DATA_DIR, else\n"
            "                     $XDG_DATA_HOME/lexigrid, else ~/.local/share/lexigrid)\n"
-           "  --screenshot SCENE STATE FILE.png\n"
-           "                     draw one screen without a window into FILE.png and quit\n"
            "  --help             show this text\n";
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,16 +8,9 @@ namespace desktop {
 
 // What the `lexigrid` command was asked to do.
 struct CommandLine {
-    struct Screenshot {
-        std::string scene;
-        std::string state;
-        std::string file;
-    };
-
     bool help = false;
     // The arguments the preference store reads (--data-dir DIR), in their order.
     std::vector<std::string> storeArgs;
-    std::optional<Screenshot> screenshot;
 };
 
 // Reads the arguments after the program name. Throws std::invalid_argument, with a message

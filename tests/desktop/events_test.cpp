@@ -5,13 +5,7 @@
 
 #include <cstdlib>
 
-#include "desktop/japanese_font.h"
-#include "engine/scene.h"
-#include "engine/services/fixed_network.h"
-#include "engine/services/recording_log.h"
-#include "engine/test_host.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "tests/desktop/front_end_rig.h"
 
 namespace desktop {
 namespace {
@@ -20,18 +14,6 @@ namespace {
 class WindowEvents : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-
-    void SetUp() override
-    {
-        host.load("T", [this](engine::Scene& s) {
-            engine::Object& button = s.createObject("Button");
-            button.transform().localPosition = {0, 400, 0};
-            button.transform().size = {200, 100};
-            button.addComponent<engine::Image>();
-            button.addComponent<engine::Button>().addSceneListener([this] { ++clicks; });
-        });
-        host.step();
-    }
 
     // The window point over a canvas point.
     SDL_Point at(engine::Vector2 canvas) const
@@ -51,41 +33,29 @@ protected:
             event.button.x = p.x;
             event.button.y = p.y;
         }
-        dispatch(event, window, frontEnd, host.services.quit);
-    }
-    static PangoText& text()
-    {
-        static PangoText shared(japaneseFontFamily());
-        return shared;
+        dispatch(event, window, rig.frontEnd, rig.host.services.quit);
     }
 
-    engine::TestHost host;
-    engine::FixedNetwork network{true};
-    LocalAdClient ads{host.services.mainThread, network};
-    engine::RecordingLog log;
     Window window{"test"};
-    SpriteCatalogue sprites{LEXIGRID_ASSETS_DIR, log};
-    Painter painter{window.renderer(), sprites, text()};
-    FrontEnd frontEnd{host.engine, ads, painter};
-    int clicks = 0;
+    FrontEndRig rig{window.renderer(), {0, 400, 0}, {200, 100}};
 };
 
 TEST_F(WindowEvents, APressAndReleaseOverAButtonClicksIt)
 {
     send(SDL_MOUSEBUTTONDOWN, at({0, 400}));
     send(SDL_MOUSEBUTTONUP, at({50, 380}));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rig.clicks, 1);
     send(SDL_MOUSEBUTTONDOWN, at({0, 0}));
     send(SDL_MOUSEBUTTONUP, at({0, 400}));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rig.clicks, 1);
 }
 
 TEST_F(WindowEvents, ClosingTheWindowAsksToQuit)
 {
     SDL_Event event{};
     event.type = SDL_QUIT;
-    dispatch(event, window, frontEnd, host.services.quit);
-    EXPECT_TRUE(host.services.quit.requested());
+    dispatch(event, window, rig.frontEnd, rig.host.services.quit);
+    EXPECT_TRUE(rig.host.services.quit.requested());
 }
 
 TEST_F(WindowEvents, TheWindowKeepsTheCanvasShapeAndFitsIt)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "desktop/japanese_font.h"
+#include "desktop/sound_effects.h"
 #include "desktop/text_check.h"
 #include "tests/screens/screens.h"
 
@@ -23,7 +24,8 @@ void PrintTo(const ScreenState& screen, std::ostream* out) { *out << screen.scen
 namespace {
 
 // Every screen is drawn into the build folder's screenshots/, shows something, shows every text
-// whole in its rectangle with every glyph, and gets there without a fault.
+// whole in its rectangle with every glyph, and gets there without a fault and with a sound for
+// everything it played.
 TEST_P(Screens, DrawsWithEveryTextWhole)
 {
     const ScreenState& screen = GetParam();
@@ -40,6 +42,10 @@ TEST_P(Screens, DrawsWithEveryTextWhole)
     }
     for (const std::string& line : game.log.lines()) {
         EXPECT_EQ(line.find("fault"), std::string::npos) << line;
+    }
+    for (const auto& played : game.audio.played()) {
+        EXPECT_TRUE(played.name.starts_with("speak:") || desktop::synthesiseEffect(played.name, 8000))
+            << "no sound is made for \"" << played.name << "\"";
     }
 }
 

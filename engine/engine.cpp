@@ -403,6 +403,7 @@ void Engine::freeRemoved()
 
         for (Component* c : components) {
             std::erase_if(c->object_->components_, [&](const auto& p) { return isRemoved(p.get()); });
+            c->object_->componentsChanged();
         }
         freeObjects(objects);
     }

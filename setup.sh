@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev librsvg2-bin)
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev librsvg2-bin
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpango1.0-dev libcairo2-dev libfontconfig-dev
+  librsvg2-dev libespeak-ng-dev espeak-ng-data fonts-noto-cjk xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do

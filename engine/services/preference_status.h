@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// What a preference store found when it opened, for the game to tell the player.
+// What a preference store found when it opened, to be told to the user.
 struct PreferenceStatus {
     enum class Kind {
         fresh,                    // no saved values yet: a new or empty database

@@ -65,7 +65,7 @@ SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(
     if (!lock_) {
         status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
         log_.write("preferences: " + file_.string() +
-                   " is in use by another running copy of the game; nothing is read or saved");
+                   " is locked by another running instance; nothing is read or saved");
         return;
     }
     std::optional<std::string> damage = damageSeenFromOutside(file_);
@@ -146,7 +146,7 @@ void SqlitePreferences::open()
     if (connection_->readOnly()) {
         if (hasTable) load();
         status_.kind = PreferenceStatus::Kind::readOnly;
-        log_.write("preferences: " + file_.string() + " cannot be written; progress will not be saved");
+        log_.write("preferences: " + file_.string() + " cannot be written; nothing will be saved");
         return;
     }
     if (!hasTable) connection_->run(createTableSql);

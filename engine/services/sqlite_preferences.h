@@ -25,7 +25,7 @@ public:
     // holds "<file>.lock" beside it locked for as long as the store lives.
     // status() then tells which of these happened besides a plain open:
     // - another store holds the lock: nothing is read, nothing is ever
-    //   written (lockedByAnotherInstance); the game must not run on it;
+    //   written (lockedByAnotherInstance); the program should stop there;
     // - the file is damaged (SQLite finds it corrupt or not a database, it
     //   holds other tables, or it is empty or missing beside a write-ahead
     //   log): it moves aside unchanged together with its log, a log line

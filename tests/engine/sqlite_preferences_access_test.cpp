@@ -34,6 +34,9 @@ constexpr int openedWithLastFrame = 11;
 
 TEST_F(SqlitePreferencesFile, WantOfFileDescriptorsIsReportedAndTouchesNothing)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks fail without a free file descriptor";
+#endif
     makeStoreWithCoins(file(), 1000);
     leaveLogOfKilledRun(file(), 1234);
     const std::string database = readBytes(file());
@@ -134,7 +137,7 @@ TEST_F(SqlitePreferencesFile, ASecondStoreOnTheSameFileIsRefusedAndWritesNothing
         EXPECT_EQ(second.status().kind, Kind::lockedByAnotherInstance);
         EXPECT_EQ(second.status().file, file());
         EXPECT_EQ(second.getInt("coins"), 0);
-        EXPECT_TRUE(log_.contains("another running copy"));
+        EXPECT_TRUE(log_.contains("another running instance"));
         second.setInt("coins", second.getInt("coins") + 1);
         second.commit();
 

@@ -4,7 +4,7 @@
 
 #include "effects/image_up_dn_anime.h"
 #include "effects/se_destroy.h"
-#include "effects/sound_effect.h"
+#include "engine/sound_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menu/world_list.h"
@@ -15,13 +15,6 @@ using engine::Object;
 using engine::Scene;
 
 namespace {
-
-engine::Services withRandom(engine::TestServices& s, engine::Random& random)
-{
-    const engine::Services all = s.services();
-    return {all.preferences, random,   all.calendar,   all.network,    all.audio,
-            all.ads,         all.log,  all.quit,       all.mainThread, all.textMetrics};
-}
 
 Object& object(Scene& scene, const std::string& name, bool active = true, Object* parent = nullptr)
 {
@@ -45,14 +38,14 @@ Object& image(Scene& scene, const std::string& name, bool active = true, Object*
 const engine::ObjectTemplate& sound(Scene& scene, const std::string& name)
 {
     return scene.addTemplate("SE_" + name, [name](Object& root) {
-        root.addComponent<SoundEffect>().sound = name;
+        root.addComponent<engine::SoundSource>().sound = name;
         root.addComponent<SEDestroy>();
     });
 }
 
 }  // namespace
 
-MenuRig::MenuRig(RigOptions options) : engine(withRandom(services, random)), options_(options)
+MenuRig::MenuRig(RigOptions options) : engine(services.services(random)), options_(options)
 {
     engine.registerScene("Main", [](Scene&) {});
     engine.registerScene("Menu", [this](Scene& s) { build(s); });
@@ -222,7 +215,8 @@ void MenuRig::buildSlotAndLevels(Scene& scene)
         engine::Text& face = text(scene, "Reel" + std::to_string(reel), slotPanel);
         reelTexts.push_back(&face);
         photo->SrottoTexts.push_back(face);
-        photo->SrottoImages.push_back(image(scene, "ReelIcon" + std::to_string(reel), true, slotPanel).getComponent<engine::Image>());
+        Object& icon = image(scene, "ReelIcon" + std::to_string(reel), true, slotPanel);
+        photo->SrottoImages.push_back(icon.getComponent<engine::Image>());
     }
     for (int f = 1; f <= 6; ++f) {
         photo->SrottoIcons.push_back("dice_" + std::to_string(f));

@@ -35,7 +35,7 @@ struct RigOptions {
 };
 
 // A small menu scene with every field of the three controllers wired, on a headless engine.
-// Sounds play through SoundEffect templates: "reset", "tick", "pipon", "syarannn". A "Main"
+// Sounds play through SoundSource templates: "reset", "tick", "pipon", "syarannn". A "Main"
 // scene (empty) is registered so the level select can start it.
 class MenuRig {
 public:

@@ -1,0 +1,45 @@
+#include <SDL.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "desktop/command_line.h"
+#include "desktop/events.h"
+#include "desktop/game.h"
+
+namespace {
+
+int play(const desktop::CommandLine& line)
+{
+    desktop::Game game(line.storeArgs);
+    while (!game.quit.requested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) desktop::dispatch(event, game.window, game.frontEnd, game.quit);
+        const float dt = game.timer.next(SDL_GetPerformanceCounter());
+        game.ads.advance(dt);
+        game.engine.step(dt);
+        game.frontEnd.draw(game.window.letterbox());
+        SDL_RenderPresent(game.window.renderer());
+    }
+    game.preferences.commit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        const desktop::CommandLine line = desktop::parseCommandLine(args);
+        if (line.help) {
+            std::cout << desktop::usage();
+            return 0;
+        }
+        return play(line);
+    } catch (const std::exception& e) {
+        std::cerr << "lexigrid: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "desktop/letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace desktop {
+
+// The game's resizable window, portrait, as tall as the screen comfortably allows, drawn at the
+// display's full pixel density and paced by vsync. Throws std::runtime_error when SDL cannot
+// open it.
+class Window {
+public:
+    explicit Window(const std::string& title);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // The canvas fitted into the window's pixels as they are now.
+    Letterbox letterbox() const;
+    // A point in window coordinates (as mouse events give them) on the canvas.
+    engine::Vector2 toCanvas(float windowX, float windowY) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace desktop

@@ -67,9 +67,9 @@ engine::Object& labelButton(engine::Scene& scene, engine::Object* parent, std::s
 }
 
 engine::Object& iconButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string icon,
-                           std::function<void()> onClick)
+                           std::function<void()> onClick, engine::Color tint)
 {
-    engine::Object& o = image(scene, parent, std::move(name), box, "button_round");
+    engine::Object& o = image(scene, parent, std::move(name), box, "button_round", tint);
     o.addComponent<engine::Button>().addSceneListener(std::move(onClick));
     image(scene, &o, "Icon", {0.0f, 0.0f, box.w * 0.6f, box.h * 0.6f}, std::move(icon));
     return o;

@@ -37,6 +37,8 @@ inline constexpr engine::Color toast{0.11f, 0.16f, 0.31f, 0.88f};
 inline constexpr engine::Color coral{0.89f, 0.36f, 0.31f, 1.0f};
 inline constexpr engine::Color gold{0.80f, 0.56f, 0.05f, 1.0f};
 inline constexpr engine::Color green{0.16f, 0.55f, 0.27f, 1.0f};
+// Deep enough for a white icon on it to stand out (contrast above 3 : 1).
+inline constexpr engine::Color sky{0.22f, 0.53f, 0.90f, 1.0f};
 }  // namespace colors
 
 struct TextLook {
@@ -72,9 +74,9 @@ engine::Object& button(engine::Scene& scene, engine::Object* parent, std::string
 // A button with its label centred on it.
 engine::Object& labelButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
                             std::string sprite, std::string label, TextLook look, std::function<void()> onClick);
-// A round button with an icon on it.
+// A round button of colour `tint` with a white icon on it.
 engine::Object& iconButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string icon,
-                           std::function<void()> onClick);
+                           std::function<void()> onClick, engine::Color tint = colors::sky);
 
 // A scene-bound listener that calls a handler of a component of the scene.
 template <class C>

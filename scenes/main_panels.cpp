@@ -39,7 +39,7 @@ void addExplanationPanel(engine::Scene& scene, GameController1& c)
     c.TextTop = layout::text(scene, &header, "TextTop", {0.0f, 0.0f, 420.0f, 76.0f}, "",
                              {.size = 48, .bold = true, .bestFit = true});
     layout::iconButton(scene, &box, "PanelKaisetsuCloseButton", {296.0f, 490.0f, 68.0f, 68.0f}, "icon_close",
-                       on(c, &GameController1::PanelKaisetsuCloseButtonOnClick));
+                       on(c, &GameController1::PanelKaisetsuCloseButtonOnClick), colors::coral);
 
     // The viewport and its content hang from their top edges, so the content at (0, 0, 0) shows
     // its top.

@@ -24,16 +24,12 @@ struct Parts {
 };
 
 namespace colors {
-inline constexpr engine::Color sky{0.3f, 0.62f, 0.95f, 1.0f};
 inline constexpr engine::Color veil{1.0f, 1.0f, 1.0f, 0.6f};
 inline constexpr engine::Color paper{0.98f, 0.96f, 0.92f, 1.0f};
 }  // namespace colors
 
 inline const layout::TextLook kButtonLabel{.size = 30, .color = layout::colors::white, .bold = true, .bestFit = true};
 
-// A round button whose white icon sits on `tint`.
-engine::Object& roundButton(engine::Scene& scene, engine::Object* parent, std::string name, layout::Box box,
-                            std::string icon, std::function<void()> onClick, engine::Color tint = colors::sky);
 // A button whose listeners the code adds (a row of a list).
 engine::Object& codeButton(engine::Scene& scene, engine::Object* parent, std::string name, layout::Box box,
                            std::string sprite);

@@ -12,14 +12,6 @@
 
 namespace menu_scene {
 
-engine::Object& roundButton(engine::Scene& scene, engine::Object* parent, std::string name, layout::Box box,
-                            std::string icon, std::function<void()> onClick, engine::Color tint)
-{
-    engine::Object& b = layout::iconButton(scene, parent, std::move(name), box, std::move(icon), std::move(onClick));
-    b.getComponent<engine::Image>().color = tint;
-    return b;
-}
-
 engine::Object& codeButton(engine::Scene& scene, engine::Object* parent, std::string name, layout::Box box,
                            std::string sprite)
 {
@@ -33,7 +25,7 @@ engine::Object& codeButton(engine::Scene& scene, engine::Object* parent, std::st
 engine::Object& page(engine::Scene& scene, std::string name, std::string title, std::function<void()> onBack)
 {
     engine::Object& panel = layout::image(scene, nullptr, std::move(name), layout::kFullCanvas, "white", colors::paper);
-    roundButton(scene, &panel, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f}, "icon_back", std::move(onBack));
+    layout::iconButton(scene, &panel, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f}, "icon_back", std::move(onBack));
     layout::text(scene, &panel, "Title", {0.0f, 592.0f, 400.0f, 64.0f}, std::move(title), {.size = 40, .bold = true});
     return panel;
 }

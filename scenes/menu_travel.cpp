@@ -23,8 +23,8 @@ void addHeader(Parts& parts, engine::Object& travel)
 {
     engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    photo.ButtonP2BackObj = roundButton(scene, &travel, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f}, "icon_back",
-                                        on(parts.menu, &MenuController::Panel2CloseButtonOnClick));
+    photo.ButtonP2BackObj = layout::iconButton(scene, &travel, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f},
+                                               "icon_back", on(parts.menu, &MenuController::Panel2CloseButtonOnClick));
     photo.TextWorldName = layout::text(scene, &travel, "TextWorldName", {40.0f, 592.0f, 600.0f, 64.0f}, "",
                                        {.size = 36, .bold = true, .bestFit = true});
 

@@ -24,7 +24,7 @@ void wordRow(engine::Object& root)
     small.size = 22;
     layout::text(scene, &explain, "Label", {0.0f, 0.0f, 76.0f, 40.0f}, "解説", small);
     engine::Object& speak = codeButton(scene, &root, "ButtonOnsei", {306.0f, 0.0f, 44.0f, 44.0f}, "button_round");
-    speak.getComponent<engine::Image>().color = colors::sky;
+    speak.getComponent<engine::Image>().color = layout::colors::sky;
     layout::image(scene, &speak, "Icon", {0.0f, 0.0f, 28.0f, 28.0f}, "icon_speaker");
 }
 
@@ -38,8 +38,8 @@ void addExplanation(Parts& parts, engine::Object& book)
     engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 0.0f, 680.0f, 1160.0f});
     menu.TextTop = layout::text(scene, &card, "TextTop", {0.0f, 520.0f, 500.0f, 70.0f}, "",
                                 {.size = 44, .bold = true, .bestFit = true});
-    roundButton(scene, &card, "ButtonClose", {290.0f, 520.0f, 68.0f, 68.0f}, "icon_close",
-                on(menu, &MenuController::PanelKaisetsuCloseButtonOnClick), base::coral);
+    layout::iconButton(scene, &card, "ButtonClose", {290.0f, 520.0f, 68.0f, 68.0f}, "icon_close",
+                       on(menu, &MenuController::PanelKaisetsuCloseButtonOnClick), base::coral);
 
     layout::Scroll body = layout::verticalScroll(scene, &card, "Body", {0.0f, 40.0f, 620.0f, 860.0f}, 860.0f);
     body.view.fitContentToText = true;
@@ -81,11 +81,11 @@ void addWordBook(Parts& parts)
                               .object();
     menu.TextNothingObj->setActive(false);
 
-    roundButton(scene, &book, "ButtonPageDn", {-250.0f, -540.0f, 84.0f, 84.0f}, "icon_prev",
-                on(menu, &MenuController::PageDnButtonClick));
+    layout::iconButton(scene, &book, "ButtonPageDn", {-250.0f, -540.0f, 84.0f, 84.0f}, "icon_prev",
+                       on(menu, &MenuController::PageDnButtonClick));
     menu.TextPage = layout::text(scene, &book, "TextPage", {0.0f, -540.0f, 300.0f, 90.0f}, "", {.size = 28, .bold = true});
-    roundButton(scene, &book, "ButtonPageUp", {250.0f, -540.0f, 84.0f, 84.0f}, "icon_next",
-                on(menu, &MenuController::PageUpButtonClick));
+    layout::iconButton(scene, &book, "ButtonPageUp", {250.0f, -540.0f, 84.0f, 84.0f}, "icon_next",
+                       on(menu, &MenuController::PageUpButtonClick));
     menu.PanelMyListObj = book;
     addExplanation(parts, book);
     book.setActive(false);

@@ -18,6 +18,7 @@
 #include "play/game_controller1.h"
 #include "scenes/main_scene.h"
 #include "tests/support/play_probe.h"
+#include "tests/support/round_buttons.h"
 #include "tests/support/seeded_host.h"
 #include "vocabulary/word_tables.h"
 
@@ -124,6 +125,12 @@ struct Content {
     // With best fit, the smallest size that still reads well.
     int smallest;
 };
+
+TEST(MainSceneLayout, RoundButtonsShowTheirIconsInHighContrast)
+{
+    MainScene m;
+    EXPECT_EQ(faintRoundButtons(m.host.engine.scene(), 3.0f), std::vector<std::string>{});
+}
 
 TEST(MainSceneLayout, EveryTextHasRoomForItsLongestContent)
 {

@@ -16,6 +16,7 @@
 #include "menu/word_lookup.h"
 #include "menu/world_list2.h"
 #include "menu_scene_host.h"
+#include "tests/support/round_buttons.h"
 #include "vocabulary/list_conect.h"
 
 using engine::Object;
@@ -198,6 +199,12 @@ TEST(MenuLayout, NothingOverlapsAndEverythingStaysOnItsPanel)
             }
         }
     }
+}
+
+TEST(MenuLayout, RoundButtonsShowTheirIconsInHighContrast)
+{
+    LaidOut host;
+    EXPECT_EQ(faintRoundButtons(host.engine.scene(), 3.0f), std::vector<std::string>{});
 }
 
 TEST(MenuLayout, TheWorldMapHoldsFiftyMarkersInDestinationOrder)

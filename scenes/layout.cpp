@@ -1,5 +1,7 @@
 #include "scenes/layout.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/vertical_layout.h"
@@ -23,6 +25,13 @@ engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string 
     picture.color = color;
     picture.sliced = sliced;
     return o;
+}
+
+Box squareOnPanelFace(engine::Vector2 size, float margin)
+{
+    const Insets face = kPanelFace;
+    const float side = std::min(size.x - face.left - face.right, size.y - face.top - face.bottom) - 2.0f * margin;
+    return {(face.left - face.right) / 2.0f, (face.bottom - face.top) / 2.0f, side, side};
 }
 
 engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite)
@@ -128,19 +137,24 @@ Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box 
     return scrolling(v, content);
 }
 
-void grid(const engine::Object& parent, int columns, int rows, float gap,
-          const std::function<void(int index, Box box)>& make)
+void grid(Box area, int columns, int rows, float gap, const std::function<void(int index, Box box)>& make)
 {
-    const engine::Vector2 area = parent.transform().size;
-    const float pitchX = area.x / static_cast<float>(columns);
-    const float pitchY = area.y / static_cast<float>(rows);
+    const float pitchX = area.w / static_cast<float>(columns);
+    const float pitchY = area.h / static_cast<float>(rows);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const float x = -area.x / 2.0f + pitchX * (static_cast<float>(column) + 0.5f);
-            const float y = area.y / 2.0f - pitchY * (static_cast<float>(row) + 0.5f);
+            const float x = area.x - area.w / 2.0f + pitchX * (static_cast<float>(column) + 0.5f);
+            const float y = area.y + area.h / 2.0f - pitchY * (static_cast<float>(row) + 0.5f);
             make(row * columns + column, {x, y, pitchX - gap, pitchY - gap});
         }
     }
+}
+
+void grid(const engine::Object& parent, int columns, int rows, float gap,
+          const std::function<void(int index, Box box)>& make)
+{
+    const engine::Vector2 size = parent.transform().size;
+    grid(Box{0.0f, 0.0f, size.x, size.y}, columns, rows, gap, make);
 }
 
 }  // namespace layout

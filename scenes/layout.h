@@ -58,6 +58,21 @@ engine::Object& node(engine::Scene& scene, engine::Object* parent, std::string n
 engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
                       engine::Color color = colors::white, bool sliced = false);
 
+// Distances from the edges of a rectangle inwards.
+struct Insets {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+// Where the face of the `panel` sprite lies in its rectangle: its shadow falls right and below.
+inline constexpr Insets kPanelFace{3.0f, 7.0f, 3.0f, 10.0f};
+
+// The largest square centred on the face of a panel of `size`, `margin` in from the face's
+// nearer edges, in the panel's space.
+Box squareOnPanelFace(engine::Vector2 size, float margin);
+
 // A rounded, nine-sliced panel.
 engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
                       std::string sprite = "panel");
@@ -100,8 +115,10 @@ Scroll horizontalScroll(engine::Scene& scene, engine::Object* parent, std::strin
 // A vertical list whose content stacks its rows `spacing` apart (engine::VerticalLayout).
 Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float spacing);
 
-// Lays `columns` x `rows` cells over `parent`'s rectangle (centred, `gap` apart), row by row from
-// the top-left; `make(index, box)` builds cell `index` in its box.
+// Lays `columns` x `rows` cells over `area` (centred, `gap` apart), row by row from the top-left;
+// `make(index, box)` builds cell `index` in its box.
+void grid(Box area, int columns, int rows, float gap, const std::function<void(int index, Box box)>& make);
+// The same over `parent`'s whole rectangle.
 void grid(const engine::Object& parent, int columns, int rows, float gap,
           const std::function<void(int index, Box box)>& make);
 

@@ -15,6 +15,8 @@ namespace colors = layout::colors;
 namespace {
 
 constexpr float kCellGap = 4.0f;
+// Between the grid and the panel's face, clear of its rounded corners.
+constexpr float kGridMargin = 12.0f;
 
 // A crossword cell: its button and image, the fly-in, the letter as child 0, and a clear child
 // that takes taps on the whole square while the image is off.
@@ -35,7 +37,8 @@ void addCell(engine::Scene& scene, engine::Object& grid, GameController1::Cells&
 }  // namespace
 
 // The crossword: markers at the play area's edges, the eight grid panels (5 x 5 to 12 x 12, sized
-// as the controller sizes them from the markers) and the cover over them.
+// as the controller sizes them from the markers) with their cells on the panels' faces, and the
+// cover over them.
 void addPlayArea(engine::Scene& scene, GameController1& c)
 {
     engine::Object& area = layout::node(scene, nullptr, "PlayArea", {0.0f, kPlayAreaY, kPlayAreaWidth, kPlayAreaWidth});
@@ -52,7 +55,8 @@ void addPlayArea(engine::Scene& scene, GameController1& c)
         engine::Object& panel = layout::panel(scene, &area, "PanelCross" + std::to_string(g), {0.0f, 0.0f, side, side});
         panel.setActive(false);
         const int w = static_cast<int>(g) + 5;
-        layout::grid(panel, w, w, kCellGap, [&](int index, Box box) { addCell(scene, panel, *grids[g], index, box); });
+        layout::grid(layout::squareOnPanelFace(panel.transform().size, kGridMargin), w, w, kCellGap,
+                     [&](int index, Box box) { addCell(scene, panel, *grids[g], index, box); });
         *panels[g] = panel;
     }
     c.ImageCrossCoverObj = layout::image(scene, &area, "ImageCrossCover", {0.0f, 0.0f, kPlayAreaWidth, kPlayAreaWidth},

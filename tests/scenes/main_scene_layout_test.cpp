@@ -16,6 +16,7 @@
 #include "engine/ui/text_fit.h"
 #include "menu/world_list.h"
 #include "play/game_controller1.h"
+#include "scenes/layout.h"
 #include "scenes/main_scene.h"
 #include "tests/support/play_probe.h"
 #include "tests/support/round_buttons.h"
@@ -191,6 +192,38 @@ TEST(MainSceneLayout, GridsHoldTheirCellsRowByRowWithEveryPart)
                 EXPECT_LT(at.y, cells[static_cast<std::size_t>(i - w)]->transform().position().y);
             }
         }
+    }
+}
+
+TEST(MainSceneLayout, EveryGridSitsOnItsPanelsFaceWithEvenMargins)
+{
+    MainScene m;
+    GameController1& c = *m.controller;
+    const std::vector<std::pair<const Object*, const GameController1::Cells*>> grids{
+        {&*c.PanelCross0_Obj, &c.wakus0}, {&*c.PanelCross1_Obj, &c.wakus1}, {&*c.PanelCross2_Obj, &c.wakus2},
+        {&*c.PanelCross3_Obj, &c.wakus3}, {&*c.PanelCross4_Obj, &c.wakus4}, {&*c.PanelCross5_Obj, &c.wakus5},
+        {&*c.PanelCross6_Obj, &c.wakus6}, {&*c.PanelCross7_Obj, &c.wakus7}};
+    for (const auto& [panel, cells] : grids) {
+        Rect face = canvasRect(*panel);
+        face.xMin += layout::kPanelFace.left;
+        face.xMax -= layout::kPanelFace.right;
+        face.yMax -= layout::kPanelFace.top;
+        face.yMin += layout::kPanelFace.bottom;
+        Rect all = canvasRect(*cells->front());
+        for (const engine::Ref<Object>& cell : *cells) {
+            const Rect r = canvasRect(*cell);
+            all = {std::min(all.xMin, r.xMin), std::min(all.yMin, r.yMin), std::max(all.xMax, r.xMax),
+                   std::max(all.yMax, r.yMax)};
+        }
+        const float left = all.xMin - face.xMin;
+        const float right = face.xMax - all.xMax;
+        const float top = face.yMax - all.yMax;
+        const float bottom = all.yMin - face.yMin;
+        const std::string grid = panel->name();
+        EXPECT_GE(std::min({left, right, top, bottom}), 10.0f) << grid;
+        EXPECT_NEAR(left, right, 0.5f) << grid;
+        EXPECT_NEAR(top, bottom, 0.5f) << grid;
+        EXPECT_NEAR(left, top, 2.0f) << grid;
     }
 }
 

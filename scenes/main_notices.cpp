@@ -43,8 +43,8 @@ void addNotices(engine::Scene& scene, GameController1& c)
     c.TextBounasObj->setActive(false);
 
     c.TextKaitougoObj = layout::image(scene, nullptr, "TextKaitougo",
-                                      {0.0f, kPlayAreaY - 260.0f, 560.0f, 64.0f}, "white", colors::toast);
-    layout::text(scene, &*c.TextKaitougoObj, "Text", {0.0f, 0.0f, 540.0f, 56.0f},
+                                      {0.0f, kPlayAreaY - 260.0f, 560.0f, 80.0f}, "white", colors::toast);
+    layout::text(scene, &*c.TextKaitougoObj, "Text", {0.0f, 0.0f, 540.0f, 72.0f},
                  "正解した単語のマスをタップすると\n解説が見られます", {.size = 22, .color = colors::white});
     c.TextKaitougoObj->setActive(false);
 }

@@ -54,7 +54,7 @@ void addNotices(Parts& parts, engine::Object& travel)
 {
     engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    photo.TextWinNum = layout::text(scene, &travel, "TextWinNum", {0.0f, -26.0f, 640.0f, 68.0f}, "",
+    photo.TextWinNum = layout::text(scene, &travel, "TextWinNum", {0.0f, -26.0f, 640.0f, 76.0f}, "",
                                     {.size = 26, .color = base::coral, .bold = true});
     // Never both at once: every destination is uncovered once all are completed.
     engine::Object& band = layout::node(scene, &travel, "Hints", {0.0f, -92.0f, 640.0f, 48.0f});

@@ -9,13 +9,27 @@
 namespace engine {
 namespace {
 
-// Widths in twentieths of the font size, so that sums stay exact.
-constexpr long narrowWidth = 11;
+// Widths in twentieths of the font size, so that sums stay exact; near the averages of the
+// Japanese gothic face the game draws with (bold Latin slightly wider than regular).
+constexpr long spaceWidth = 5;
+constexpr long lowerWidth = 11;
+constexpr long digitWidth = 12;
+constexpr long upperWidth = 13;
 constexpr long wideWidth = 20;
+// Line height in twentieths of the font size.
+constexpr long lineHeight = 29;
 
 bool isWide(char32_t code)
 {
     return code >= 0x2E80;
+}
+
+long widthOf(char32_t code)
+{
+    if (isWide(code)) return wideWidth;
+    if (code >= U'A' && code <= U'Z') return upperWidth;
+    if (code >= U'0' && code <= U'9') return digitWidth;
+    return lowerWidth;
 }
 
 // UTF-8 to code points; a stray byte counts as one narrow character.
@@ -55,7 +69,7 @@ Paragraph layOut(const std::vector<char32_t>& codes, std::size_t from, std::size
     bool started = false;
     for (std::size_t i = from; i < to;) {
         if (codes[i] == U' ') {
-            spaces += narrowWidth;
+            spaces += spaceWidth;
             ++i;
             continue;
         }
@@ -65,7 +79,7 @@ Paragraph layOut(const std::vector<char32_t>& codes, std::size_t from, std::size
             ++i;
         } else {
             for (; i < to && codes[i] != U' ' && !isWide(codes[i]); ++i) {
-                unit += narrowWidth;
+                unit += widthOf(codes[i]);
             }
         }
         if (started && static_cast<float>(line + spaces + unit) > limit) {
@@ -102,7 +116,9 @@ Vector2 FakeTextMetrics::measure(std::string_view text, const TextStyle& style, 
         }
         from = to + 1;
     }
-    return {static_cast<float>(widest) * size / 20.0f, static_cast<float>(lines) * 1.25f * size * style.lineSpacing};
+    const float line = static_cast<float>(lineHeight) * size / 20.0f;
+    return {static_cast<float>(widest) * size / 20.0f,
+            line + static_cast<float>(lines - 1) * line * style.lineSpacing};
 }
 
 }  // namespace engine

@@ -108,10 +108,10 @@ TEST(ScrollView, TextContentTakesTheHeightOfItsText)
     text.text = lines;
     f.view->fitContentToText = true;
     f.host.step();
-    // 40 lines of 25: 1000 high, 700 to scroll.
-    EXPECT_FLOAT_EQ(f.content->transform().size.y, 1000);
-    f.view->scrollBy({0, 800});
-    expectNear(f.at(), {0, 700, 0});
+    // 40 lines of 29: 1160 high, 860 to scroll.
+    EXPECT_FLOAT_EQ(f.content->transform().size.y, 1160);
+    f.view->scrollBy({0, 900});
+    expectNear(f.at(), {0, 860, 0});
 }
 
 TEST(ScrollView, AnEmptyContentReferenceIsAFaultOfThatStep)

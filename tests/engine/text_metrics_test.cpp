@@ -25,18 +25,20 @@ TEST(FakeTextMetrics, WrapsLatinAtSpacesAndCjkAnywhere)
         float lineSpacing;
         engine::Vector2 extent;
     };
-    // At size 20 a Latin character is 11 wide, a CJK one 20, a line 25 high.
+    // At size 20 a space is 5 wide, a capital 13, a digit 12, another Latin character 11, a CJK
+    // one 20; the first line is 29 high, each further one 29 x line spacing.
     const Case cases[] = {
-        {"abcd", 100, 1, {44, 25}},
-        {"ab cd", 55, 1, {55, 25}},
-        {"ab cd", 54, 1, {22, 50}},
-        {"ab   cd", 30, 1, {22, 50}},
-        {"日本語", 40, 1, {40, 50}},
-        {"ab日本", 50, 1, {42, 50}},
-        {"abcdefgh", 50, 1, {88, 25}},
-        {"<color=red>ab</color>\ncd\n", 100, 1, {22, 75}},
-        {"", 100, 1, {0, 25}},
-        {"ab cd", 54, 2, {22, 100}},
+        {"abcd", 100, 1, {44, 29}},
+        {"ab cd", 49, 1, {49, 29}},
+        {"ab cd", 48, 1, {22, 58}},
+        {"AB 12", 100, 1, {55, 29}},
+        {"ab   cd", 30, 1, {22, 58}},
+        {"日本語", 40, 1, {40, 58}},
+        {"ab日本", 50, 1, {42, 58}},
+        {"abcdefgh", 50, 1, {88, 29}},
+        {"<color=red>ab</color>\ncd\n", 100, 1, {22, 87}},
+        {"", 100, 1, {0, 29}},
+        {"ab cd", 48, 2, {22, 87}},
     };
     const FakeTextMetrics metrics;
     for (const Case& c : cases) {
@@ -53,13 +55,13 @@ TEST(TextMetrics, BestFitIsTheLargestSizeThatFits)
         int maxSize;
         int chosen;
     };
-    // "abcd" at size s is 2.2 s wide and 1.25 s high.
+    // "abcd" at size s is 2.2 s wide and 1.45 s high.
     const Case cases[] = {
-        {{44, 25}, 40, 20},
+        {{44, 29}, 40, 20},
         {{44, 100}, 40, 20},
-        {{440, 25}, 40, 20},
-        {{440, 250}, 40, 40},
-        {{44, 25}, 12, 12},
+        {{440, 29}, 40, 20},
+        {{440, 290}, 40, 40},
+        {{44, 29}, 12, 12},
         {{44, 0}, 40, 1},
     };
     const FakeTextMetrics metrics;
@@ -67,7 +69,7 @@ TEST(TextMetrics, BestFitIsTheLargestSizeThatFits)
         EXPECT_EQ(metrics.bestFitSize("abcd", {}, c.box, c.maxSize), c.chosen) << c.box.x << " x " << c.box.y;
     }
     // Wrapping onto a second line can make a larger size fit a tall box.
-    EXPECT_EQ(metrics.bestFitSize("ab cd", {}, {44, 100}, 40), 40);
+    EXPECT_EQ(metrics.bestFitSize("ab cd", {}, {44, 120}, 40), 40);
 }
 
 TEST(TextFit, ShownSizeAndOverflowFollowTheRectangle)
@@ -75,7 +77,7 @@ TEST(TextFit, ShownSizeAndOverflowFollowTheRectangle)
     engine::TestHost host;
     host.load("T", [](engine::Scene& s) {
         engine::Object& o = s.createObject("Label");
-        o.transform().size = {44, 25};
+        o.transform().size = {44, 29};
         o.addComponent<engine::Text>().text = "abcd";
     });
     host.step();

@@ -23,7 +23,7 @@ void FrontEnd::draw(const Letterbox& letterbox)
 {
     painter_.begin(letterbox);
     painter_.draw(engine_.drawList());
-    if (ads_.shown()) drawCard(painter_, interstitialCard());
+    if (ads_.cardShown()) drawCard(painter_, interstitialCard());
     if (notice_) drawCard(painter_, *notice_);
     painter_.end();
 }
@@ -31,7 +31,7 @@ void FrontEnd::draw(const Letterbox& letterbox)
 FrontEnd::Target FrontEnd::target() const
 {
     if (notice_) return Target::notice;
-    if (ads_.shown()) return Target::interstitial;
+    if (ads_.cardShown()) return Target::interstitial;
     return Target::scene;
 }
 
@@ -55,8 +55,8 @@ void FrontEnd::pointerUp(engine::Vector2 point)
     } else if (pressed == Target::notice && notice_ && onCardButton(*notice_, point)) {
         notice_.reset();
         if (dismissed_) std::exchange(dismissed_, nullptr)();
-    } else if (pressed == Target::interstitial && ads_.shown() && onCardButton(interstitialCard(), point)) {
-        ads_.shown()->close();
+    } else if (pressed == Target::interstitial && ads_.cardShown() && onCardButton(interstitialCard(), point)) {
+        ads_.closeCard();
     }
 }
 

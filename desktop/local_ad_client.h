@@ -8,14 +8,14 @@
 
 namespace desktop {
 
-class LocalInterstitial;
 struct LocalAdRecord;
 
 // Advertisements served by the game itself, with no network traffic. An interstitial loads
 // loadSeconds after load() while the network is reachable, and otherwise reports a failed load
-// after failSeconds, so that nothing waits on it. A shown interstitial is a full-screen card
-// that the front end draws over the game until the player closes it. Time passes through
-// advance(), once a frame.
+// after failSeconds, so that nothing waits on it. A shown interstitial puts up a full-screen
+// card that the front end draws over the game until the player closes it, even when the game
+// destroys or deletes the interstitial meanwhile (as when the scene that showed it is left).
+// Time passes through advance(), once a frame.
 class LocalAdClient : public engine::AdClient {
 public:
     static constexpr float loadSeconds = 1.0f;
@@ -30,45 +30,17 @@ public:
 
     void advance(float seconds);
 
-    // The interstitial on screen, or nullptr.
-    LocalInterstitial* shown() const;
+    bool cardShown() const;
+    // The unit of the interstitial that put the card up; "" when no card is up.
+    const std::string& cardUnitId() const;
+    // The player's close button: the card goes, and the interstitial that put it up raises its
+    // closed event if it still exists and was not destroyed.
+    void closeCard();
 
 private:
     engine::MainThreadQueue& mainThread_;
     const engine::Network& network_;
     std::shared_ptr<LocalAdRecord> record_;
-};
-
-class LocalInterstitial : public engine::Interstitial {
-public:
-    ~LocalInterstitial() override;
-
-    const std::string& unitId() const { return unitId_; }
-
-    void load() override;
-    bool isLoaded() const override { return state_ == State::loaded; }
-    // Shows the card when loaded and no other card is up; otherwise does nothing.
-    void show() override;
-    // Takes the card off the screen without an event; the interstitial cannot load again.
-    void destroy() override;
-
-    // The player's close button: the card goes and the closed event is raised.
-    void close();
-
-private:
-    friend class LocalAdClient;
-    enum class State { idle, loading, loaded, shown, done };
-
-    LocalInterstitial(engine::MainThreadQueue& mainThread, const engine::Network& network,
-                      std::shared_ptr<LocalAdRecord> record, std::string unitId);
-    void advance(float seconds);
-
-    const engine::Network& network_;
-    std::shared_ptr<LocalAdRecord> record_;
-    std::string unitId_;
-    State state_ = State::idle;
-    float waited_ = 0.0f;
-    bool destroyed_ = false;
 };
 
 }  // namespace desktop

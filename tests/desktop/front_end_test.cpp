@@ -47,9 +47,9 @@ TEST_F(Screen, TheInterstitialCardTakesEveryPressUntilItsButtonClosesIt)
     tap({0, 600});
     tap(centre(CardLayout(card).message));
     EXPECT_EQ(clicks, 0);
-    ASSERT_NE(ads.shown(), nullptr);
+    ASSERT_TRUE(ads.cardShown());
     tap(centre(CardLayout(card).button));
-    EXPECT_EQ(ads.shown(), nullptr);
+    EXPECT_FALSE(ads.cardShown());
     rig.host.step();
     EXPECT_EQ(closed, 1);
     tap({0, 0});
@@ -63,12 +63,12 @@ TEST_F(Screen, ANoticeStaysOverEverythingUntilItsButton)
     const Card notice{"お知らせ", "本文", "OK", "", ""};
     frontEnd.showNotice(notice, [&] { ++dismissed; });
     tap(centre(CardLayout(FrontEnd::interstitialCard()).button));
-    EXPECT_NE(ads.shown(), nullptr);
+    EXPECT_TRUE(ads.cardShown());
     tap(centre(CardLayout(notice).button));
     EXPECT_EQ(dismissed, 1);
     EXPECT_FALSE(frontEnd.noticeShown());
     tap(centre(CardLayout(FrontEnd::interstitialCard()).button));
-    EXPECT_EQ(ads.shown(), nullptr);
+    EXPECT_FALSE(ads.cardShown());
 }
 
 TEST_F(Screen, ACardIsDrawnOverTheScene)

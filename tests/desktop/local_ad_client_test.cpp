@@ -62,40 +62,53 @@ TEST_F(LocalAds, ShowsOneCardUntilItIsClosed)
 {
     auto ad = make();
     ad->show();
-    EXPECT_EQ(client.shown(), nullptr);
+    EXPECT_FALSE(client.cardShown());
     ad->load();
     pass(LocalAdClient::loadSeconds);
     ad->show();
-    auto* shown = client.shown();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->unitId(), "unit-1");
+    ASSERT_TRUE(client.cardShown());
+    EXPECT_EQ(client.cardUnitId(), "unit-1");
     EXPECT_FALSE(ad->isLoaded());
-    shown->close();
+    auto second = make();
+    second->load();
+    pass(LocalAdClient::loadSeconds);
+    second->show();
+    EXPECT_TRUE(second->isLoaded());
+    client.closeCard();
     EXPECT_TRUE(events.empty());
     pass(0.0f);
-    EXPECT_EQ(client.shown(), nullptr);
+    EXPECT_FALSE(client.cardShown());
+    EXPECT_EQ(client.cardUnitId(), "");
     EXPECT_EQ(events, std::vector<std::string>{"closed"});
 }
 
-TEST_F(LocalAds, ADestroyedOrDeletedInterstitialLeavesTheScreenWithoutAnEvent)
+// The game may let go of a shown interstitial (its scene is left and frees it); the player
+// still sees the card until closing it, and closing it then raises nothing.
+TEST_F(LocalAds, TheCardStaysUntilClosedWhenItsInterstitialIsDestroyedOrDeleted)
 {
     auto ad = make();
     ad->load();
     pass(LocalAdClient::loadSeconds);
     ad->show();
     ad->destroy();
-    EXPECT_EQ(client.shown(), nullptr);
+    EXPECT_TRUE(client.cardShown());
     ad->load();
     pass(LocalAdClient::loadSeconds);
     EXPECT_FALSE(ad->isLoaded());
+    client.closeCard();
+    pass(1.0f);
+    EXPECT_FALSE(client.cardShown());
 
     auto other = make();
     other->load();
     pass(LocalAdClient::loadSeconds);
     other->show();
     other.reset();
-    EXPECT_EQ(client.shown(), nullptr);
     pass(1.0f);
+    EXPECT_TRUE(client.cardShown());
+    client.closeCard();
+    pass(1.0f);
+    EXPECT_FALSE(client.cardShown());
     EXPECT_TRUE(events.empty());
 }
 

@@ -1,7 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <SDL.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop/game.h"
 #include "desktop/headless.h"
 #include "desktop/japanese_font.h"
 #include "engine/scene.h"
@@ -71,3 +78,22 @@ void BM_DrawBusyGrid(benchmark::State& state)
 BENCHMARK(BM_DrawBusyGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Process start to the first drawn frame, as main does it: store, sound, font, engine, window,
+// one step, one drawing, presented. Run it alone in a fresh process for a cold start:
+// --benchmark_filter=StartToFirstFrame.
+void BM_StartToFirstFrame(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string dir = "/tmp/lexigrid-bench-" + std::to_string(getpid());
+    const std::vector<std::string> args{"--data-dir", dir};
+    for (auto _ : state) {
+        desktop::Game game(args);
+        game.engine.step(desktop::FrameTimer::maxStep);
+        game.frontEnd.draw(game.window.letterbox());
+        SDL_RenderPresent(game.window.renderer());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);

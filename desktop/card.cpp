@@ -31,17 +31,24 @@ CardLayout::CardLayout(const Card& card)
     tag = {panel.xMin + 24, panel.yMax - 50, panel.xMin + 124, panel.yMax - 14};
 }
 
+std::vector<CardText> cardTexts(const Card& card)
+{
+    const CardLayout layout(card);
+    std::vector<CardText> texts{{layout.title, box(card.title, 36, layout.title, true), navy},
+                                {layout.message, box(card.message, 28, layout.message), navy},
+                                {layout.button, box(card.button, 36, layout.button, true), {1, 1, 1, 1}}};
+    if (!card.tag.empty()) texts.push_back({layout.tag, box(card.tag, 22, layout.tag), {0.45f, 0.5f, 0.6f, 1}});
+    return texts;
+}
+
 void drawCard(Painter& painter, const Card& card)
 {
     const CardLayout layout(card);
     painter.sprite(Quad::of({-360, -640, 360, 640}), "white", false, {0.05f, 0.08f, 0.16f, 0.6f});
     painter.sprite(Quad::of(layout.panel), "panel", true, {1, 1, 1, 1});
-    painter.text(Quad::of(layout.title), box(card.title, 36, layout.title, true), navy);
     if (!card.picture.empty()) painter.sprite(Quad::of(layout.picture), card.picture, false, {1, 1, 1, 1});
-    painter.text(Quad::of(layout.message), box(card.message, 30, layout.message), navy);
     painter.sprite(Quad::of(layout.button), "button_blue", true, {1, 1, 1, 1});
-    painter.text(Quad::of(layout.button), box(card.button, 36, layout.button, true), {1, 1, 1, 1});
-    if (!card.tag.empty()) painter.text(Quad::of(layout.tag), box(card.tag, 22, layout.tag), {0.45f, 0.5f, 0.6f, 1});
+    for (const CardText& text : cardTexts(card)) painter.text(Quad::of(text.place), text.box, text.color);
 }
 
 bool onCardButton(const Card& card, engine::Vector2 point) { return CardLayout(card).button.contains(point); }

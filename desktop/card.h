@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/painter.h"
 #include "engine/rect.h"
@@ -29,6 +30,14 @@ struct CardLayout {
 
     explicit CardLayout(const Card& card);
 };
+
+// The card's texts with their places and colours, in drawing order.
+struct CardText {
+    engine::Rect place;
+    TextBox box;
+    engine::Color color;
+};
+std::vector<CardText> cardTexts(const Card& card);
 
 void drawCard(Painter& painter, const Card& card);
 

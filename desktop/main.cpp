@@ -1,62 +1,28 @@
 #include <SDL.h>
 
 #include <iostream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "desktop/command_line.h"
 #include "desktop/events.h"
-#include "desktop/flag_quit.h"
-#include "desktop/frame_timer.h"
-#include "desktop/front_end.h"
-#include "desktop/japanese_font.h"
-#include "desktop/local_ad_client.h"
-#include "desktop/painter.h"
-#include "desktop/pango_text.h"
-#include "desktop/sdl_audio.h"
-#include "desktop/sprite_catalogue.h"
-#include "desktop/window.h"
-#include "engine/engine.h"
-#include "engine/services/interface_network.h"
-#include "engine/services/local_calendar.h"
-#include "engine/services/preferences_path.h"
-#include "engine/services/seeded_random.h"
-#include "engine/services/sqlite_preferences.h"
-#include "engine/services/stderr_log.h"
+#include "desktop/game.h"
 
 namespace {
 
 int play(const desktop::CommandLine& line)
 {
-    engine::StderrLog log;
-    engine::SqlitePreferences preferences(engine::preferencesPath(line.storeArgs, engine::processEnvironment), log);
-    engine::SeededRandom random(std::random_device{}());
-    engine::LocalCalendar calendar;
-    engine::InterfaceNetwork network;
-    engine::MainThreadQueue mainThread;
-    desktop::SdlAudio audio(log);
-    desktop::LocalAdClient ads(mainThread, network);
-    desktop::FlagQuit quit;
-    desktop::PangoText text(desktop::japaneseFontFamily());
-    engine::Engine engine({preferences, random, calendar, network, audio, ads, log, quit, mainThread, text});
-
-    desktop::Window window("LexiGrid");
-    desktop::SpriteCatalogue sprites(LEXIGRID_ASSETS_DIR, log);
-    desktop::Painter painter(window.renderer(), sprites, text);
-    desktop::FrontEnd frontEnd(engine, ads, painter);
-
-    desktop::FrameTimer timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
-    while (!quit.requested()) {
+    desktop::Game game(line.storeArgs);
+    while (!game.quit.requested()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) desktop::dispatch(event, window, frontEnd, quit);
-        const float dt = timer.next(SDL_GetPerformanceCounter());
-        ads.advance(dt);
-        engine.step(dt);
-        frontEnd.draw(window.letterbox());
-        SDL_RenderPresent(window.renderer());
+        while (SDL_PollEvent(&event)) desktop::dispatch(event, game.window, game.frontEnd, game.quit);
+        const float dt = game.timer.next(SDL_GetPerformanceCounter());
+        game.ads.advance(dt);
+        game.engine.step(dt);
+        game.frontEnd.draw(game.window.letterbox());
+        SDL_RenderPresent(game.window.renderer());
     }
-    preferences.commit();
+    game.preferences.commit();
     return 0;
 }
 

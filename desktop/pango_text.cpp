@@ -91,6 +91,16 @@ PangoLayout* PangoText::layout(std::string_view text, const engine::TextStyle& s
 
 engine::Vector2 PangoText::measure(std::string_view text, const engine::TextStyle& style, float width) const
 {
+    std::string key = std::to_string(style.fontSize) + "|" + std::to_string(style.bold) + "|" +
+                      std::to_string(style.lineSpacing) + "|" + std::to_string(width) + "|";
+    key += text;
+    if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
+    if (measured_.size() >= rememberedMeasures) measured_.clear();
+    return measured_[key] = layOut(text, style, width);
+}
+
+engine::Vector2 PangoText::layOut(std::string_view text, const engine::TextStyle& style, float width) const
+{
     const LayoutPtr laid(layout(text, style, width, engine::HorizontalAlignment::Left));
     float widest = 0.0f;
     for (GSList* line = pango_layout_get_lines_readonly(laid.get()); line; line = line->next) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "desktop/bitmap.h"
 #include "engine/services/text_metrics.h"
@@ -34,6 +35,7 @@ public:
 
     const std::string& family() const { return family_; }
 
+    // Measurements are remembered, since best fit and drawing ask for the same ones every frame.
     engine::Vector2 measure(std::string_view text, const engine::TextStyle& style, float width) const override;
     // How many of the text's characters no installed face can show.
     int missingGlyphs(std::string_view text, const engine::TextStyle& style, float width) const;
@@ -43,12 +45,16 @@ public:
     Bitmap draw(const TextBox& box, engine::Color color, float scale, float margin) const;
 
 private:
+    static constexpr std::size_t rememberedMeasures = 20000;
+
+    engine::Vector2 layOut(std::string_view text, const engine::TextStyle& style, float width) const;
     PangoLayout* layout(std::string_view text, const engine::TextStyle& style, float width,
                         engine::HorizontalAlignment alignment) const;
 
     std::string family_;
     PangoFontMap* fontMap_;
     PangoContext* context_;
+    mutable std::unordered_map<std::string, engine::Vector2> measured_;
 };
 
 }  // namespace desktop

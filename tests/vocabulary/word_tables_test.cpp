@@ -63,6 +63,24 @@ TEST(WordTables, HeadwordsAreDistinctIgnoringCase) {
     EXPECT_EQ(seen.size(), 3000u);
 }
 
+// A learner meets each example sentence once in the whole vocabulary.
+TEST(WordTables, EnglishExamplesAreNotRepeated) {
+    std::map<std::string_view, std::string_view> seen;
+    for (int list = 1; list <= 10; ++list) {
+        for (const WordEntry& entry : authoredWordTable(list)) {
+            std::string_view rest = entry[examples];
+            while (!rest.empty()) {
+                std::string_view line = rest.substr(0, rest.find('\n'));
+                rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+                if (!line.starts_with("\u25CF")) continue;
+                auto [at, fresh] = seen.emplace(line, entry[numberText]);
+                EXPECT_TRUE(fresh) << line << " is in word " << at->second << " and " << entry[numberText];
+            }
+        }
+    }
+    EXPECT_GT(seen.size(), 3000u);
+}
+
 // The crossword builder draws words by length from this stock.
 TEST(HeadwordFixture, HoldsTheVocabularyByLengthWithItsCapitals) {
     const auto& headwords = fixtureHeadwords();

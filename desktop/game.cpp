@@ -1,0 +1,38 @@
+#include "desktop/game.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <random>
+
+#include "desktop/japanese_font.h"
+#include "desktop/store_notice.h"
+#include "engine/services/preferences_path.h"
+
+namespace desktop {
+
+Game::Game(std::span<const std::string> storeArgs)
+    : preferences(engine::preferencesPath(storeArgs, engine::processEnvironment), log),
+      random(std::random_device{}()),
+      audio(log),
+      ads(mainThread, network),
+      text(japaneseFontFamily()),
+      engine({preferences, random, calendar, network, audio, ads, log, quit, mainThread, text}),
+      window("LexiGrid"),
+      sprites(LEXIGRID_ASSETS_DIR, log),
+      painter(window.renderer(), sprites, text),
+      frontEnd(engine, ads, painter),
+      timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency())
+{
+    const engine::PreferenceStatus status = preferences.status();
+    if (refusesToRun(status)) {
+        std::cerr << "lexigrid: another run of the game is using " << status.file.string() << "\n";
+    }
+    if (const auto notice = storeNotice(status)) {
+        frontEnd.showNotice(*notice, [this, status] {
+            if (refusesToRun(status)) quit.quit();
+        });
+    }
+}
+
+}  // namespace desktop

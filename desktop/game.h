@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "desktop/flag_quit.h"
+#include "desktop/frame_timer.h"
+#include "desktop/front_end.h"
+#include "desktop/local_ad_client.h"
+#include "desktop/painter.h"
+#include "desktop/pango_text.h"
+#include "desktop/sdl_audio.h"
+#include "desktop/sprite_catalogue.h"
+#include "desktop/window.h"
+#include "engine/engine.h"
+#include "engine/services/interface_network.h"
+#include "engine/services/local_calendar.h"
+#include "engine/services/seeded_random.h"
+#include "engine/services/sqlite_preferences.h"
+#include "engine/services/stderr_log.h"
+
+namespace desktop {
+
+// One run of the game in a window: the real services, the engine with the scenes loaded, and
+// what draws and takes input. When the saved progress needs telling about, a notice is up; when
+// another run holds it, only that notice is, and its button quits.
+struct Game {
+    // storeArgs: the command-line arguments that choose the data directory. Throws
+    // std::runtime_error when the store, the font, or the window cannot be had.
+    explicit Game(std::span<const std::string> storeArgs);
+
+    engine::StderrLog log;
+    engine::SqlitePreferences preferences;
+    engine::SeededRandom random;
+    engine::LocalCalendar calendar;
+    engine::InterfaceNetwork network;
+    engine::MainThreadQueue mainThread;
+    SdlAudio audio;
+    LocalAdClient ads;
+    FlagQuit quit;
+    PangoText text;
+    engine::Engine engine;
+    Window window;
+    SpriteCatalogue sprites;
+    Painter painter;
+    FrontEnd frontEnd;
+    FrameTimer timer;
+};
+
+}  // namespace desktop

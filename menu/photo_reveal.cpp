@@ -107,5 +107,6 @@ void PhotoController::playRemovalEffect(const engine::Object& tile)
 
 void PhotoController::setTileColour(int tile, bool picked)
 {
-    ImagePs.at(static_cast<std::size_t>(tile))->getComponent<engine::Image>().color = picked ? kPickedColour : kPlainColour;
+    engine::Image& image = ImagePs.at(static_cast<std::size_t>(tile))->getComponent<engine::Image>();
+    image.color = picked ? kPickedColour : kPlainColour;
 }

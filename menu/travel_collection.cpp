@@ -83,7 +83,8 @@ void PhotoController::ScrollViewWnameSet()
     const int last = GenWorldNum < count ? GenWorldNum : count - 1;
     for (int i = 0; i <= last; ++i) {
         engine::Object& face = addRow(*Content, *NodePfb).child(0);
-        face.getComponentInChildren<engine::Text>(true).text = std::to_string(i + 1) + ". " + names.at(static_cast<std::size_t>(i));
+        const std::string& name = names.at(static_cast<std::size_t>(i));
+        face.getComponentInChildren<engine::Text>(true).text = std::to_string(i + 1) + ". " + name;
         engine::Button& button = face.getComponent<engine::Button>();
         button.removeAllListeners();
         const engine::Ref<PhotoController> self(this);

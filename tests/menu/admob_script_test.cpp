@@ -189,8 +189,8 @@ TEST(AdmobScript, ALoadFailingAtOnceRetriesOncePerFrameWithoutRecursion)
     engine::TestServices services;
     FailingClient client(services.mainThread);
     const engine::Services bundle = services.services();
-    engine::Engine engine({bundle.preferences, bundle.random, bundle.calendar, bundle.network, bundle.audio,
-                           client, bundle.log, bundle.quit, bundle.mainThread, bundle.textMetrics});
+    engine::Engine engine({bundle.preferences, bundle.random, bundle.calendar, bundle.network, bundle.audio, client,
+                           bundle.log, bundle.quit, bundle.mainThread, bundle.textMetrics});
     engine.registerScene("Ads", [](Scene& s) { s.createObject("Admob").addComponent<AdmobScript>(); });
     engine.loadScene("Ads");
     engine.step(0.1f);

@@ -42,7 +42,10 @@ struct LevelRig : MenuRig {
         return levels;
     }
 
-    std::string label(int level) const { return levelLabels[static_cast<std::size_t>(level)]->getComponent<engine::Text>().text; }
+    std::string label(int level) const
+    {
+        return levelLabels[static_cast<std::size_t>(level)]->getComponent<engine::Text>().text;
+    }
 };
 
 TEST(LevelSelect, AFreshStoreOffersTheFirstLevelAloneAndCreatesTheCounts)

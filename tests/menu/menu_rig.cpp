@@ -9,19 +9,13 @@
 #include "engine/ui/image.h"
 #include "menu/world_list.h"
 #include "menu/world_list2.h"
+#include "tests/support/services_with.h"
 #include "vocabulary/vocabulary_setup.h"
 
 using engine::Object;
 using engine::Scene;
 
 namespace {
-
-engine::Services withRandom(engine::TestServices& s, engine::Random& random)
-{
-    const engine::Services all = s.services();
-    return {all.preferences, random,   all.calendar,   all.network,    all.audio,
-            all.ads,         all.log,  all.quit,       all.mainThread, all.textMetrics};
-}
 
 Object& object(Scene& scene, const std::string& name, bool active = true, Object* parent = nullptr)
 {
@@ -52,7 +46,7 @@ const engine::ObjectTemplate& sound(Scene& scene, const std::string& name)
 
 }  // namespace
 
-MenuRig::MenuRig(RigOptions options) : engine(withRandom(services, random)), options_(options)
+MenuRig::MenuRig(RigOptions options) : engine(servicesWith(services, random)), options_(options)
 {
     engine.registerScene("Main", [](Scene&) {});
     engine.registerScene("Menu", [this](Scene& s) { build(s); });
@@ -222,7 +216,8 @@ void MenuRig::buildSlotAndLevels(Scene& scene)
         engine::Text& face = text(scene, "Reel" + std::to_string(reel), slotPanel);
         reelTexts.push_back(&face);
         photo->SrottoTexts.push_back(face);
-        photo->SrottoImages.push_back(image(scene, "ReelIcon" + std::to_string(reel), true, slotPanel).getComponent<engine::Image>());
+        Object& icon = image(scene, "ReelIcon" + std::to_string(reel), true, slotPanel);
+        photo->SrottoImages.push_back(icon.getComponent<engine::Image>());
     }
     for (int f = 1; f <= 6; ++f) {
         photo->SrottoIcons.push_back("dice_" + std::to_string(f));

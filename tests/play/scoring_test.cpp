@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "tests/play/play_driver.h"
+#include "effects/image_coin_anime.h"
+#include "effects/image_star_anime.h"
 #include "tests/play/play_fixture.h"
+#include "tests/play/tv_puzzle.h"
 
 namespace {
 
@@ -195,6 +198,55 @@ TEST(Award, SpawnsStartFromThePaidWordAlsoWhenASolvedWordIsSelectedMeanwhile)
     }
     EXPECT_EQ(spawns, 9);
     EXPECT_TRUE(f.host.logLines().empty());
+}
+
+// Each spawn draws its kind (0 of [0, 3) a coin, else a star), then a letter of the paid word
+// to start from; a bonus spawn draws its kind, then its offset along x from the bonus notice.
+TEST(Spawns, DrawTheirKindThenTheirStartingPoint)
+{
+    TvPuzzle p;
+    GameController1& c = *p.f.controller;
+    engine::ScriptedRandom& r = p.f.host.services.random;
+    const std::vector<int> have = p.f.probe().cellsOfWord(0);
+    for (int key = 0; key < 4; ++key) {
+        p.f.host.click(p.f.key(key));
+    }
+    p.f.host.step();
+    ASSERT_EQ(p.f.probe().GameMode(), 7);
+    p.f.host.step(2.0f);
+    r.expectInt(0, 3, 0);  // the first spawn leaves with the frame that pays
+    r.expectInt(0, 4, 0);
+    p.f.host.step(0.2f);
+    ASSERT_EQ(p.f.probe().GameMode(), 9);
+    const std::vector<Draw> kinds{{0, 3, 1}, {0, 3, 2}, {0, 3, 0}, {0, 3, 0}, {0, 3, 0}, {0, 3, 0}, {0, 3, 0},
+                                  {0, 3, 0}, {0, 3, 0}};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        r.expectInt(kinds[i].min, kinds[i].max, kinds[i].value);
+        r.expectInt(0, 4, static_cast<int>(i % 4));
+    }
+    p.f.host.step(2.0f);
+    ASSERT_EQ(r.pending(), 0u);
+    // The first coin has reached the counter and gone; the other nine have just set off.
+    const std::vector<engine::Object*> spawned = c.PanelObj->children();
+    ASSERT_EQ(spawned.size(), kinds.size());
+    for (std::size_t i = 0; i < spawned.size(); ++i) {
+        const bool star = kinds[i].value != 0;
+        EXPECT_EQ(spawned[i]->tryGetComponent<ImageStarAnime>() != nullptr, star) << "spawn " << i;
+        EXPECT_EQ(spawned[i]->tryGetComponent<ImageCoinAnime>() != nullptr, !star) << "spawn " << i;
+        EXPECT_EQ(spawned[i]->transform().position(), p.f.cell(have[i % 4]).transform().position());
+    }
+
+    r.expectFloat(0.0f, 360.0f, 90.0f);  // the two stars set off
+    r.expectFloat(0.0f, 360.0f, 90.0f);
+    p.f.host.step();
+    c.TextBounasObj->transform().localPosition = {40.0f, 300.0f, 0.0f};
+    r.expectInt(0, 3, 0);
+    r.expectFloat(-100.0f, 100.0f, -100.0f);
+    c.ImageCoinBounasAnimeGo();
+    engine::Object& bonus = *c.PanelObj->children().back();
+    EXPECT_NE(bonus.tryGetComponent<ImageCoinAnime>(), nullptr);
+    EXPECT_EQ(bonus.transform().position(), (engine::Vector3{-60.0f, 300.0f, 0.0f}));
+    EXPECT_EQ(r.pending(), 0u);
 }
 
 TEST(Entry, ALastLetterFollowedByASolvedWordsSelectionIsNotChecked)

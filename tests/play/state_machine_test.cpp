@@ -174,6 +174,31 @@ TEST(Handlers, WordButtonsCellsAndBackWaitForTheIdleOrEntryState)
     EXPECT_EQ(f.host.scene().name(), "Main");
 }
 
+TEST(Handlers, WordButtonsAndCellTapsWaitThroughTheAnswerAndTheFinish)
+{
+    SeededPlayFixture f({}, kSeed);
+    f.host.services.preferences.setString("lexiGrid_LvClearNum", "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0");
+    ASSERT_TRUE(f.waitFor(5));
+    GameController1& c = *f.controller;
+    solveSelected(f.host, c);
+    selectWord(c, 1);
+    solveSelected(f.host, c);
+    selectWord(c, 2);
+    pressKeys(f.host, c, answerOf(c));
+    std::vector<int> passed;
+    for (f.host.step(); f.probe().GameMode() != 100; f.host.step()) {
+        if (passed.empty() || passed.back() != f.probe().GameMode()) {
+            passed.push_back(f.probe().GameMode());
+        }
+        c.NowNumberUpButtonOnClick();
+        c.NowNumberDnButtonOnClick();
+        f.host.click(f.cell(f.probe().cellsOfWord(0).back()));
+        ASSERT_EQ(f.probe().NowTangoNumber(), 2) << "state " << f.probe().GameMode();
+        ASSERT_EQ(f.probe().selectNumber(), -1) << "state " << f.probe().GameMode();
+    }
+    EXPECT_EQ(passed, (std::vector<int>{7, 9, 777, 888}));
+}
+
 TEST(Handlers, AfterAWrongAnswerKeysWaitForAClearWhichReturnsToEntry)
 {
     SeededPlayFixture f({}, kSeed);

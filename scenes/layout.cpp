@@ -1,0 +1,92 @@
+#include "scenes/layout.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace layout {
+
+engine::Object& node(engine::Scene& scene, engine::Object* parent, std::string name, Box box)
+{
+    engine::Object& o = scene.createObject(std::move(name), parent);
+    o.transform().localPosition = {box.x, box.y, 0.0f};
+    o.transform().size = {box.w, box.h};
+    return o;
+}
+
+engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
+                      engine::Color color, bool sliced)
+{
+    engine::Object& o = node(scene, parent, std::move(name), box);
+    auto& picture = o.addComponent<engine::Image>();
+    picture.sprite = std::move(sprite);
+    picture.color = color;
+    picture.sliced = sliced;
+    return o;
+}
+
+engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite)
+{
+    return image(scene, parent, std::move(name), box, std::move(sprite), colors::white, true);
+}
+
+engine::Object& modal(engine::Scene& scene, engine::Object* parent, std::string name)
+{
+    return image(scene, parent, std::move(name), kFullCanvas, "white", colors::dimmer);
+}
+
+engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,
+                   TextLook look)
+{
+    auto& t = node(scene, parent, std::move(name), box).addComponent<engine::Text>();
+    t.text = std::move(content);
+    t.fontSize = look.size;
+    t.resizeTextMaxSize = look.size;
+    t.resizeTextForBestFit = look.bestFit;
+    t.alignment = look.alignment;
+    t.color = look.color;
+    t.bold = look.bold;
+    t.lineSpacing = look.lineSpacing;
+    return t;
+}
+
+engine::Object& button(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
+                       std::function<void()> onClick)
+{
+    engine::Object& o = image(scene, parent, std::move(name), box, std::move(sprite), colors::white, true);
+    o.addComponent<engine::Button>().addSceneListener(std::move(onClick));
+    return o;
+}
+
+engine::Object& labelButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
+                            std::string sprite, std::string label, TextLook look, std::function<void()> onClick)
+{
+    engine::Object& o = button(scene, parent, std::move(name), box, std::move(sprite), std::move(onClick));
+    text(scene, &o, "Label", {0.0f, 0.0f, box.w - 16.0f, box.h - 8.0f}, std::move(label), look);
+    return o;
+}
+
+engine::Object& iconButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string icon,
+                           std::function<void()> onClick)
+{
+    engine::Object& o = image(scene, parent, std::move(name), box, "button_round");
+    o.addComponent<engine::Button>().addSceneListener(std::move(onClick));
+    image(scene, &o, "Icon", {0.0f, 0.0f, box.w * 0.6f, box.h * 0.6f}, std::move(icon));
+    return o;
+}
+
+void grid(const engine::Object& parent, int columns, int rows, float gap,
+          const std::function<void(int index, Box box)>& make)
+{
+    const engine::Vector2 area = parent.transform().size;
+    const float pitchX = area.x / static_cast<float>(columns);
+    const float pitchY = area.y / static_cast<float>(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float x = -area.x / 2.0f + pitchX * (static_cast<float>(column) + 0.5f);
+            const float y = area.y / 2.0f - pitchY * (static_cast<float>(row) + 0.5f);
+            make(row * columns + column, {x, y, pitchX - gap, pitchY - gap});
+        }
+    }
+}
+
+}  // namespace layout

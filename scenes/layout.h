@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/ui/color.h"
+#include "engine/ui/text.h"
+
+// Small helpers that lay a screen out the way a scene editor would: every object by name under
+// its parent, placed by its centre and size in the parent's canvas units (the canvas is
+// 720 x 1280 with its origin at the centre and y up).
+namespace layout {
+
+// Centre and size in the parent's space.
+struct Box {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 100.0f;
+    float h = 100.0f;
+};
+
+inline constexpr float kCanvasWidth = 720.0f;
+inline constexpr float kCanvasHeight = 1280.0f;
+inline constexpr Box kFullCanvas{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+
+// The palette: deep navy ink on warm off-white panels, one accent per role.
+namespace colors {
+inline constexpr engine::Color ink{0.11f, 0.16f, 0.31f, 1.0f};
+inline constexpr engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color clear{1.0f, 1.0f, 1.0f, 0.0f};
+inline constexpr engine::Color dimmer{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr engine::Color toast{0.11f, 0.16f, 0.31f, 0.88f};
+inline constexpr engine::Color coral{0.89f, 0.36f, 0.31f, 1.0f};
+inline constexpr engine::Color gold{0.80f, 0.56f, 0.05f, 1.0f};
+inline constexpr engine::Color green{0.16f, 0.55f, 0.27f, 1.0f};
+}  // namespace colors
+
+struct TextLook {
+    int size = 28;
+    engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter;
+    engine::Color color = colors::ink;
+    bool bold = false;
+    // Shrinks a text that would not fit, from `size` down.
+    bool bestFit = false;
+    float lineSpacing = 1.0f;
+};
+
+// An empty object: a group, a marker or an anchor for children.
+engine::Object& node(engine::Scene& scene, engine::Object* parent, std::string name, Box box);
+
+// An object showing a sprite over its rectangle; `sliced` keeps the sprite's corners.
+engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
+                      engine::Color color = colors::white, bool sliced = false);
+
+// A rounded, nine-sliced panel.
+engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
+                      std::string sprite = "panel");
+
+// A full-canvas panel that dims and blocks what lies beneath it; pop-up panels sit in it.
+engine::Object& modal(engine::Scene& scene, engine::Object* parent, std::string name);
+
+engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,
+                   TextLook look = {});
+
+// A pressable button with a nine-sliced sprite; `onClick` is bound as the scene binds it.
+engine::Object& button(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
+                       std::function<void()> onClick);
+// A button with its label centred on it.
+engine::Object& labelButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
+                            std::string sprite, std::string label, TextLook look, std::function<void()> onClick);
+// A round button with an icon on it.
+engine::Object& iconButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string icon,
+                           std::function<void()> onClick);
+
+// Lays `columns` x `rows` cells over `parent`'s rectangle (centred, `gap` apart), row by row from
+// the top-left; `make(index, box)` builds cell `index` in its box.
+void grid(const engine::Object& parent, int columns, int rows, float gap,
+          const std::function<void(int index, Box box)>& make);
+
+}  // namespace layout

@@ -1,0 +1,157 @@
+#include "scenes/menu_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "menu/progress_keys.h"
+#include "menu_scene_host.h"
+
+namespace key = progress::key;
+using engine::Object;
+
+namespace {
+
+int covered(const MenuSceneHost& host)
+{
+    int n = 0;
+    for (const auto& tile : host.photo().ImagePs) n += tile->activeSelf() ? 1 : 0;
+    return n;
+}
+
+TEST(MenuScene, StartsWithTheTitleAndNoFault)
+{
+    MenuSceneHost host;
+    host.bonusPaidToday();
+    host.open();
+    host.run(1.0f);
+    EXPECT_TRUE(host.at("PanelTitle").activeSelf());
+    EXPECT_FALSE(host.at("PanelTravel").activeSelf());
+    EXPECT_FALSE(host.at("PanelDailyChance").activeSelf());
+    EXPECT_FALSE(host.at("PanelNetwork").activeSelf());
+    EXPECT_EQ(host.component<engine::Text>("PanelTravel/TextWorldName").text, "1. グアム");
+    EXPECT_TRUE(host.services.log.lines().empty()) << host.services.log.lines().front();
+}
+
+TEST(MenuScene, TheDailyBonusTakesEveryPressUntilItIsClosed)
+{
+    MenuSceneHost host;
+    host.open();
+    Object& start = host.at("PanelTitle/ButtonStart");
+    EXPECT_TRUE(host.at("PanelDailyChance").activeSelf());
+    EXPECT_EQ(host.tap(start), nullptr);
+
+    host.run(4.0f);
+    EXPECT_EQ(host.services.preferences.getInt(key::SouTensuu), 1000);
+    EXPECT_EQ(host.tap(start), nullptr);
+    Object& close = host.at("PanelDailyChance/Card/ButtonClose");
+    ASSERT_TRUE(close.activeSelf());
+    EXPECT_EQ(host.tap(close), &close);
+    host.run(0.5f);
+    EXPECT_FALSE(host.at("PanelDailyChance").activeSelf());
+
+    EXPECT_EQ(host.tap(start), &start);
+    host.run(0.5f);
+    EXPECT_TRUE(host.at("PanelTravel").activeSelf());
+    EXPECT_EQ(host.component<engine::Text>("PanelTravel/Coins/TextSouTensuu").text, "1000coin");
+    EXPECT_TRUE(host.services.log.lines().empty());
+}
+
+TEST(MenuScene, ASpinFromTheTravelPanelRevealsTiles)
+{
+    MenuSceneHost host;
+    host.bonusPaidToday();
+    host.services.preferences.setInt(key::SouTensuu, 1500);
+    host.open();
+    host.tap(host.at("PanelTitle/ButtonStart"));
+    host.run(0.5f);
+    ASSERT_NE(host.tap(host.at("PanelTravel/ButtonBuy")), nullptr);
+    host.run(0.5f);
+    ASSERT_TRUE(host.at("PanelTravel/PanelSrotto").activeSelf());
+    Object& spin = host.at("PanelTravel/PanelSrotto/Card/ButtonSrottoGo");
+    EXPECT_EQ(host.tap(spin), &spin);
+    EXPECT_EQ(host.services.preferences.getInt(key::SouTensuu), 500);
+
+    host.run(1.0f);
+    Object& close = host.at("PanelTravel/PanelSrotto/Card/ButtonClose");
+    EXPECT_EQ(host.tap(close), &close);
+    for (int frame = 0; frame < 60 * 120 && host.photo().GoMode != ""; ++frame) host.step();
+    EXPECT_EQ(host.photo().GoMode, "");
+    EXPECT_TRUE(host.at("PanelTravel/PanelSrotto").activeSelf()) << "the close button waits for the reveal";
+    EXPECT_LT(covered(host), 24);
+    EXPECT_TRUE(host.services.log.lines().empty());
+}
+
+TEST(MenuScene, ALevelButtonStartsThePuzzle)
+{
+    MenuSceneHost host;
+    host.bonusPaidToday();
+    host.open();
+    host.tap(host.at("PanelTitle/ButtonStart"));
+    host.run(0.5f);
+    host.tap(host.at("PanelTravel/ButtonGame"));
+    host.run(0.5f);
+    Object& level1 = host.at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv0/Button");
+    ASSERT_TRUE(level1.activeSelf());
+    EXPECT_FALSE(host.at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv1/Button").activeSelf());
+    EXPECT_EQ(host.tap(level1), &level1);
+    host.step();
+    EXPECT_EQ(host.engine.scene().name(), "Main");
+    EXPECT_EQ(host.services.preferences.getString(key::BackFromMain), "BackFromMain");
+    EXPECT_EQ(host.services.preferences.getInt(key::GameLevel), 0);
+}
+
+TEST(MenuScene, BackFromAPuzzleTheLevelSelectOpensOnTheLevelPlayed)
+{
+    MenuSceneHost host;
+    host.bonusPaidToday();
+    host.services.preferences.setString(key::LvClearNum, "50/50/50/50/50/3/0/0/0/0/0/0/0/0/0/0/0/0");
+    host.services.preferences.setInt(key::GameLevel, 5);
+    progress::setBackFromMain(host.services.preferences, true);
+    host.open();
+    EXPECT_FALSE(host.at("PanelTitle").activeSelf());
+    EXPECT_TRUE(host.at("PanelTravel").activeSelf());
+    EXPECT_TRUE(host.at("PanelTravel/PanelGame").activeSelf());
+    EXPECT_EQ(host.services.preferences.getString(key::BackFromMain), "");
+    host.run(0.5f);
+    const float strip = host.at("PanelTravel/PanelGame/Card/LevelStrip").transform().position().x;
+    EXPECT_NEAR(host.at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv5").transform().position().x, strip, 0.01f);
+    EXPECT_EQ(host.component<engine::Text>("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv5/Count").text, "3");
+}
+
+TEST(MenuScene, TheWordBookListsAndExplainsTheRegisteredWords)
+{
+    MenuSceneHost host;
+    host.bonusPaidToday();
+    host.services.preferences.setString(key::MyTouroku, "0/1/2");
+    host.open();
+    host.tap(host.at("PanelTitle/ButtonMyList"));
+    host.run(0.5f);
+    Object& content = host.at("PanelMyList/MyList/Content");
+    ASSERT_EQ(content.childCount(), 3u);
+    EXPECT_EQ(host.component<engine::Text>("PanelMyList/TextPage").text, "1～3\n/3");
+
+    Object& explain = content.child(1).child(2);
+    EXPECT_EQ(host.tap(explain), &explain);
+    host.run(0.5f);
+    EXPECT_TRUE(host.at("PanelMyList/PanelKaisetsu").activeSelf());
+    EXPECT_TRUE(host.at("PanelMyList/PanelKaisetsu/Card/ButtonMyTouroku/TickBox/ImageCheck").activeSelf());
+    Object& enter = host.at("PanelMyList/PanelKaisetsu/Card/ButtonMyTouroku");
+    EXPECT_EQ(host.tap(enter), &enter);
+    EXPECT_EQ(host.services.preferences.getString(key::MyTouroku), "0/2");
+    EXPECT_TRUE(host.services.log.lines().empty());
+}
+
+TEST(MenuScene, GoingOfflineShowsTheNoticeAndSwitchesTheAdvertisementOff)
+{
+    MenuSceneHost host;
+    host.bonusPaidToday();
+    host.open();
+    host.services.network.set(false);
+    host.step();
+    EXPECT_TRUE(host.at("PanelNetwork").activeSelf());
+    EXPECT_FALSE(host.at("Admob").activeSelf());
+}
+
+}  // namespace

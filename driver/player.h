@@ -65,6 +65,8 @@ private:
     std::string keysToPress_;
     int puzzlesThisVisit_ = 0;
     int spinsThisVisit_ = 0;
+    // The word-book button of the explanation on screen was pressed (once is enough).
+    bool toggled_ = false;
 };
 
 }  // namespace driver

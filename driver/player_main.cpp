@@ -35,12 +35,15 @@ bool Player::actOnMain(Session& session)
                             : press(session, "PanelAnswer", "AnswerNoButton");
     }
     if (isOn(e, "PanelKaisetsu")) {
-        if (chance(0.3)) return press(session, "PanelKaisetsu", "MyTourokuButton", "word-book toggles");
+        if (!toggled_ && chance(0.6)) {
+            toggled_ = true;
+            return press(session, "PanelKaisetsu", "MyTourokuButton", "word-book toggles");
+        }
         if (chance(0.2)) return press(session, "PanelKaisetsu", "OnseiButton", "pronunciations");
         return press(session, "PanelKaisetsu", "PanelKaisetsuCloseButton");
     }
+    toggled_ = false;
     if (isOn(e, "PanelFinish")) {
-        if (isOn(e, "NextMondaiButton") && chance(0.5)) return press(session, "", "NextMondaiButton");
         ++puzzlesThisVisit_;
         return press(session, "PanelFinish", "PanelFinishCloseButton", "puzzles finished");
     }
@@ -56,7 +59,13 @@ bool Player::actOnPuzzle(Session& session, GameController1& game)
         return mode != 777 && mode != 888 ? true : isOn(session.engine, "PanelFinish");
     }
     if (!keysToPress_.empty()) return typeNextKey(session, game);
-    if (puzzlesThisVisit_ >= 2 && chance(0.5)) return press(session, "", "BackButton", "back to the menu");
+    const bool allSolved = probe.SeikaiNumberList().size() >= static_cast<std::size_t>(probe.tangoAllSuu());
+    if ((allSolved || puzzlesThisVisit_ >= 3) && chance(0.3)) {
+        if (puzzlesThisVisit_ >= 2 || !isOn(session.engine, "NextMondaiButton")) {
+            return press(session, "", "BackButton", "back to the menu");
+        }
+        return press(session, "", "NextMondaiButton", "next puzzles");
+    }
     const int word = probe.NowTangoNumber();
     if (!solved(probe, word)) {
         answer(session, game);

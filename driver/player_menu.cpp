@@ -21,7 +21,7 @@ bool Player::actOnMenu(Session& session)
                            : press(session, "PanelGo1", "ButtonClose");
     }
     if (isOn(e, "PanelGo2")) {
-        return chance(0.3) ? press(session, "PanelGo2", "ButtonGo", "word-book resets")
+        return chance(0.2) ? press(session, "PanelGo2", "ButtonGo", "word-book resets")
                            : press(session, "PanelGo2", "ButtonClose");
     }
     if (isOn(e, "PanelSetting")) return actOnSettings(session);
@@ -41,17 +41,21 @@ bool Player::actOnSettings(Session& session)
 bool Player::actOnWordBook(Session& session)
 {
     if (isOn(session.engine, "PanelKaisetsu")) {
-        if (chance(0.3)) return press(session, "PanelKaisetsu", "ButtonMyTouroku", "word-book toggles");
+        if (!toggled_ && chance(0.3)) {
+            toggled_ = true;
+            return press(session, "PanelKaisetsu", "ButtonMyTouroku", "word-book toggles");
+        }
         if (chance(0.2)) return press(session, "PanelKaisetsu", "ButtonOnsei", "pronunciations");
         return press(session, "PanelKaisetsu", "ButtonClose");
     }
+    toggled_ = false;
     if (chance(0.4)) {
         if (engine::Object* row = pick(buttonsNamed(session.engine, "PanelMyList", "ButtonKaisetsu"))) {
             press(session, *row, "word-book explanations");
             return true;
         }
     }
-    if (chance(0.3)) return press(session, "PanelMyList", chance(0.5) ? "ButtonPageUp" : "ButtonPageDn", "pages turned");
+    if (chance(0.5)) return press(session, "PanelMyList", chance(0.5) ? "ButtonPageUp" : "ButtonPageDn", "pages turned");
     return press(session, "PanelMyList", "ButtonBack");
 }
 
@@ -71,31 +75,31 @@ bool Player::actOnTravel(Session& session)
     }
     if (isOn(e, "PanelGame")) {
         const std::vector<engine::Object*> levels = buttonsNamed(e, "PanelGame", "Button");
-        if (levels.empty()) return press(session, "PanelGame", "ButtonClose");
+        if (levels.empty() || chance(0.35)) return press(session, "PanelGame", "ButtonClose");
         puzzlesThisVisit_ = 0;
         press(session, chance(0.6) ? *levels.back() : *pick(levels), "levels started");
         return true;
     }
     if (!photo.GoMode.empty()) return true;
     spinsThisVisit_ = 0;
-    if (chance(0.15)) {
+    if (chance(0.2)) {
         if (engine::Object* row = pick(buttonsNamed(e, "WorldNameList", "Button"))) {
             press(session, *row, "destination rows");
             return true;
         }
     }
-    if (chance(0.3) && progress::balance(e.services().preferences) >= spinCost) {
+    if (chance(0.4) && progress::balance(e.services().preferences) >= spinCost) {
         return press(session, "PanelTravel", "ButtonBuy");
     }
-    if (chance(0.05)) return press(session, "PanelTravel", "ButtonBack");
+    if (chance(0.3)) return press(session, "PanelTravel", "ButtonBack");
     return press(session, "PanelTravel", "ButtonGame");
 }
 
 bool Player::actOnTitle(Session& session)
 {
     const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-    if (roll < 0.6) return press(session, "PanelTitle", "ButtonStart");
-    if (roll < 0.78) return press(session, "PanelTitle", "ButtonMyList", "word books opened");
+    if (roll < 0.5) return press(session, "PanelTitle", "ButtonStart");
+    if (roll < 0.72) return press(session, "PanelTitle", "ButtonMyList", "word books opened");
     if (roll < 0.9) return press(session, "PanelTitle", "ButtonSetting");
     if (roll < 0.98) return press(session, "PanelTitle", "ButtonSetsumei");
     return press(session, "PanelTitle", "ButtonExit", "quits");

@@ -49,7 +49,11 @@ std::unique_ptr<engine::Banner> InstantAdClient::createBanner(std::string) { ret
 
 void FaultLog::write(std::string_view line)
 {
-    ++lines_;
+    if (!line.starts_with("fault in ") && !line.starts_with("driver: ")) {
+        ++debugLines_;
+        return;
+    }
+    ++faults_;
     if (distinct_.size() >= maxDistinct || !distinct_.emplace(line).second) return;
     std::cerr << line << '\n';
 }

@@ -36,18 +36,22 @@ private:
     engine::MainThreadQueue& mainThread_;
 };
 
-// Writes each distinct line once to stderr and counts them all.
+// Tells faults from the game's debug lines: the engine's "fault in ..." and the driver's own
+// "driver: ..." lines are faults, written once each to stderr; the rest are only counted.
 class FaultLog : public engine::Log {
 public:
     void write(std::string_view line) override;
 
-    std::size_t lines() const { return lines_; }
+    std::size_t faults() const { return faults_; }
+    std::size_t debugLines() const { return debugLines_; }
+    // The distinct faults (at most maxDistinct of them).
     const std::set<std::string>& distinct() const { return distinct_; }
 
     static constexpr std::size_t maxDistinct = 100;
 
 private:
-    std::size_t lines_ = 0;
+    std::size_t faults_ = 0;
+    std::size_t debugLines_ = 0;
     std::set<std::string> distinct_;
 };
 

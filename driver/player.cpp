@@ -33,7 +33,7 @@ void Player::press(Session& session, engine::Object& button, const char* counted
     count("taps");
     if (session.engine.press({middle.x, middle.y}) != &button) {
         count("taps missed");
-        session.engine.click(button);
+        if (pressable(button)) session.engine.click(button);
     }
     if (counted) count(counted);
     waitFrames_ = std::uniform_int_distribution<int>(8, 40)(random_);

@@ -9,12 +9,18 @@ void collect(engine::Object& object, bool inside, std::string_view under, std::s
              std::vector<engine::Object*>& found)
 {
     if (!object.activeInHierarchy()) return;
-    if (inside && object.name() == name && object.tryGetComponent<engine::Button>()) found.push_back(&object);
+    if (inside && object.name() == name && pressable(object)) found.push_back(&object);
     const bool insideChildren = inside || object.name() == under;
     for (engine::Object* child : object.children()) collect(*child, insideChildren, under, name, found);
 }
 
 }  // namespace
+
+bool pressable(const engine::Object& object)
+{
+    const engine::Button* button = object.tryGetComponent<engine::Button>();
+    return object.activeInHierarchy() && !object.removed() && button && button->isOn();
+}
 
 std::vector<engine::Object*> buttonsNamed(const engine::Engine& engine, std::string_view under, std::string_view name)
 {

@@ -45,6 +45,7 @@ TEST(KillTest, AHundredKillsOfTheDrivenGameLeaveACommittedFrameEachTime)
     std::mt19937 random(20240611);
     long matched = -1;
     long mostLost = 0;
+    long recordedBefore = 0;
     for (int kill = 1; kill <= 100; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         {
@@ -70,7 +71,10 @@ TEST(KillTest, AHundredKillsOfTheDrivenGameLeaveACommittedFrameEachTime)
                                                                    : std::vector<driver::RecordedFrame>{};
             const long now = matchingFrame(frames, driver::progressValues(store), matched);
             ASSERT_NE(now, -2) << "the store holds no frame the runs reached";
-            mostLost = std::max(mostLost, static_cast<long>(frames.size()) - 1 - now);
+            // The frames this run recorded after the one the store holds.
+            const long lost = static_cast<long>(frames.size()) - 1 - std::max(now, recordedBefore - 1);
+            mostLost = std::max(mostLost, lost);
+            recordedBefore = static_cast<long>(frames.size());
             matched = now;
         }
         if (std::filesystem::exists(file)) {

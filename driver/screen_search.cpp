@@ -1,6 +1,7 @@
 #include "driver/screen_search.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 
 namespace driver {
 namespace {
@@ -34,6 +35,19 @@ engine::Object* buttonNamed(const engine::Engine& engine, std::string_view under
 {
     const std::vector<engine::Object*> found = buttonsNamed(engine, under, name);
     return found.empty() ? nullptr : found.front();
+}
+
+bool screenAnswers(const engine::Engine& engine)
+{
+    if (!engine.hasScene()) return false;
+    for (const engine::DrawItem& item : engine.drawList()) {
+        const auto& c = item.corners;
+        const engine::Vector2 middle = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+        for (engine::Object* o = engine::topmostRaycastTarget(engine.scene(), middle); o; o = o->parent()) {
+            if (pressable(*o)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace driver

@@ -15,6 +15,8 @@ std::vector<engine::Object*> buttonsNamed(const engine::Engine& engine, std::str
 engine::Object* buttonNamed(const engine::Engine& engine, std::string_view under, std::string_view name);
 // Whether engine.click would press the object: it is on, not removed, and its button is on.
 bool pressable(const engine::Object& object);
+// Whether a press somewhere on what is drawn would reach a button: the screen still answers.
+bool screenAnswers(const engine::Engine& engine);
 // Whether an object of that name is on.
 inline bool isOn(const engine::Engine& engine, std::string_view name) { return engine.find(name) != nullptr; }
 

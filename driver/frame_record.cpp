@@ -103,7 +103,9 @@ RecordedFrame parse(std::string_view text)
 FrameRecorder::FrameRecorder(const std::filesystem::path& file)
     : fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600))
 {
-    if (fd_ < 0) throw std::runtime_error("cannot open the frame record " + file.string() + ": " + std::strerror(errno));
+    if (fd_ < 0) {
+        throw std::runtime_error("cannot open the frame record " + file.string() + ": " + std::strerror(errno));
+    }
 }
 
 FrameRecorder::~FrameRecorder() { ::close(fd_); }
@@ -117,7 +119,9 @@ void FrameRecorder::append(const RecordedFrame& frame)
         if (n <= 0) throw std::runtime_error(std::string("cannot write the frame record: ") + std::strerror(errno));
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd_) != 0) throw std::runtime_error(std::string("cannot sync the frame record: ") + std::strerror(errno));
+    if (::fsync(fd_) != 0) {
+        throw std::runtime_error(std::string("cannot sync the frame record: ") + std::strerror(errno));
+    }
 }
 
 std::vector<RecordedFrame> readFrameRecord(const std::filesystem::path& file)

@@ -87,7 +87,9 @@ const std::vector<Rule>& rules()
         {{key::NowWorldNum, ValueType::integer}, between(0, progress::kDestinationCount - 1), {}},
         {{key::GenWorldMekuri, ValueType::text},
          {},
-         emptyOrList([](const auto& n) { return std::adjacent_find(n.begin(), n.end(), std::greater_equal<>()) == n.end(); })},
+         emptyOrList([](const auto& n) {
+             return std::adjacent_find(n.begin(), n.end(), std::greater_equal<>()) == n.end();
+         })},
         {{key::mekuriNum_WinNum, ValueType::text},
          {},
          emptyOrList([](const auto& n) {

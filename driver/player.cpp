@@ -39,6 +39,16 @@ void Player::press(Session& session, engine::Object& button, const char* counted
     waitFrames_ = std::uniform_int_distribution<int>(8, 40)(random_);
 }
 
+bool Player::actOnExplanation(Session& session, const ExplanationButtons& buttons, double registerChance)
+{
+    if (!toggled_ && chance(registerChance)) {
+        toggled_ = true;
+        return press(session, "PanelKaisetsu", buttons.wordBook, "word-book toggles");
+    }
+    if (chance(0.2)) return press(session, "PanelKaisetsu", buttons.speak, "pronunciations");
+    return press(session, "PanelKaisetsu", buttons.close);
+}
+
 void Player::noteStuck(Session& session)
 {
     count("stuck screens");

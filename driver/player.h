@@ -34,6 +34,14 @@ public:
     static constexpr float stuckSeconds = 120.0f;
 
 private:
+    // The buttons of an explanation panel ("PanelKaisetsu"), which each scene names its own way.
+    struct ExplanationButtons {
+        std::string_view wordBook;
+        std::string_view speak;
+        std::string_view close;
+    };
+    // Registers or removes the word once at most, sometimes hears it, then closes the panel.
+    bool actOnExplanation(Session& session, const ExplanationButtons& buttons, double registerChance);
     bool actOnMenu(Session& session);
     bool actOnSettings(Session& session);
     bool actOnWordBook(Session& session);

@@ -35,12 +35,7 @@ bool Player::actOnMain(Session& session)
                             : press(session, "PanelAnswer", "AnswerNoButton");
     }
     if (isOn(e, "PanelKaisetsu")) {
-        if (!toggled_ && chance(0.6)) {
-            toggled_ = true;
-            return press(session, "PanelKaisetsu", "MyTourokuButton", "word-book toggles");
-        }
-        if (chance(0.2)) return press(session, "PanelKaisetsu", "OnseiButton", "pronunciations");
-        return press(session, "PanelKaisetsu", "PanelKaisetsuCloseButton");
+        return actOnExplanation(session, {"MyTourokuButton", "OnseiButton", "PanelKaisetsuCloseButton"}, 0.6);
     }
     toggled_ = false;
     if (isOn(e, "PanelFinish")) {

@@ -41,12 +41,7 @@ bool Player::actOnSettings(Session& session)
 bool Player::actOnWordBook(Session& session)
 {
     if (isOn(session.engine, "PanelKaisetsu")) {
-        if (!toggled_ && chance(0.3)) {
-            toggled_ = true;
-            return press(session, "PanelKaisetsu", "ButtonMyTouroku", "word-book toggles");
-        }
-        if (chance(0.2)) return press(session, "PanelKaisetsu", "ButtonOnsei", "pronunciations");
-        return press(session, "PanelKaisetsu", "ButtonClose");
+        return actOnExplanation(session, {"ButtonMyTouroku", "ButtonOnsei", "ButtonClose"}, 0.3);
     }
     toggled_ = false;
     if (chance(0.4)) {
@@ -55,7 +50,9 @@ bool Player::actOnWordBook(Session& session)
             return true;
         }
     }
-    if (chance(0.5)) return press(session, "PanelMyList", chance(0.5) ? "ButtonPageUp" : "ButtonPageDn", "pages turned");
+    if (chance(0.5)) {
+        return press(session, "PanelMyList", chance(0.5) ? "ButtonPageUp" : "ButtonPageDn", "pages turned");
+    }
     return press(session, "PanelMyList", "ButtonBack");
 }
 

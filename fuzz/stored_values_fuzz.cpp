@@ -77,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     if (!session.preferences.formatFaults().empty()) finding(*session.preferences.formatFaults().begin());
     if (session.log.faults() > 0) finding(*session.log.distinct().begin());
-    if (!driver::screenAnswers(session.engine)) finding("no press reaches a button on " + session.engine.scene().name());
+    const std::string scene = session.engine.scene().name();
+    if (!driver::screenAnswers(session.engine)) finding("no press reaches a button on " + scene);
     const auto& tally = player.tally();
     const long taps = tally.count("taps") ? tally.at("taps") : 0;
     const long missed = tally.count("taps missed") ? tally.at("taps missed") : 0;
-    if (taps == missed) finding("the player's presses reached nothing on " + session.engine.scene().name());
+    if (taps == missed) finding("the player's presses reached nothing on " + scene);
     return 0;
 }

@@ -28,7 +28,8 @@ protected:
     LexigridProcess::Ended drive(int frames, const std::function<void()>& inChild = {},
                                  const std::vector<std::string>& more = {})
     {
-        std::vector<std::string> args{"--drive", "9", "--frames", std::to_string(frames), "--data-dir", data().string()};
+        std::vector<std::string> args{"--drive", "9", "--frames", std::to_string(frames),
+                                      "--data-dir", data().string()};
         args.insert(args.end(), more.begin(), more.end());
         return LexigridProcess(args, dir_.path(), inChild).wait();
     }
@@ -45,9 +46,8 @@ protected:
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(data())) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with("preferences.sqlite3.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
-                found.push_back(entry.path());
-            }
+            const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+            if (name.starts_with("preferences.sqlite3.damaged-") && !companion) found.push_back(entry.path());
         }
         return found;
     }

@@ -49,8 +49,9 @@ TEST(KillTest, AHundredKillsOfTheDrivenGameLeaveACommittedFrameEachTime)
     for (int kill = 1; kill <= 100; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         {
-            LexigridProcess run({"--drive", std::to_string(kill), "--data-dir", data.string(), "--record", record.string()},
-                                dir.path());
+            const std::vector<std::string> args{"--drive", std::to_string(kill), "--data-dir", data.string(),
+                                                "--record", record.string()};
+            LexigridProcess run(args, dir.path());
             // Now and then at once, in the open; mostly well into play.
             const int ms = kill % 10 == 0 ? std::uniform_int_distribution<int>(0, 20)(random)
                                           : std::uniform_int_distribution<int>(30, 300)(random);
@@ -64,7 +65,8 @@ TEST(KillTest, AHundredKillsOfTheDrivenGameLeaveACommittedFrameEachTime)
         {
             engine::SqlitePreferences store(file, log);
             const auto kind = store.status().kind;
-            EXPECT_TRUE(kind == engine::PreferenceStatus::Kind::opened || kind == engine::PreferenceStatus::Kind::fresh);
+            using Kind = engine::PreferenceStatus::Kind;
+            EXPECT_TRUE(kind == Kind::opened || kind == Kind::fresh);
             EXPECT_TRUE(log.lines().empty()) << log.lines().front();
             const std::vector<driver::RecordedFrame> frames = std::filesystem::exists(record)
                                                                    ? driver::readFrameRecord(record)

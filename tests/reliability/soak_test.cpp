@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "lexigrid_process.h"
+#include "sanitized_build.h"
 #include "tests/engine/temp_directory.h"
 
 namespace {
@@ -18,17 +19,20 @@ std::vector<long> memorySamples(const std::string& out)
     return samples;
 }
 
-// A short soak: an hour and a half of game time, the player and the monkey in turn.
+// A short soak: an hour and a half of game time, the player and the monkey in turn (a tenth of
+// that in a sanitized build).
 TEST(Soak, MemoryStaysFlatAfterWarmUpAndNoFaultIsLogged)
 {
     TempDirectory dir;
-    LexigridProcess run({"--drive", "21", "--frames", "320000", "--memory-every", "32000", "--data-dir",
-                         (dir.path() / "data").string()},
+    const int every = kSanitizedBuild ? 3200 : 32000;
+    LexigridProcess run({"--drive", "21", "--frames", std::to_string(10 * every), "--memory-every",
+                         std::to_string(every), "--data-dir", (dir.path() / "data").string()},
                         dir.path());
     const LexigridProcess::Ended ended = run.wait();
     ASSERT_EQ(ended.code, 0) << ended.out << ended.err;
     const std::vector<long> samples = memorySamples(ended.out);
     ASSERT_EQ(samples.size(), 10u) << ended.out;
+    if (kSanitizedBuild) GTEST_SKIP() << "the sanitizer's quarantine holds freed memory";
     const long warm = samples[2];
     for (std::size_t i = 3; i < samples.size(); ++i) {
         EXPECT_LE(samples[i], warm + 2048) << "sample " << i << " of " << ended.out;

@@ -26,6 +26,11 @@ bool Bitmap::opaque() const
     return std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xffu; });
 }
 
+bool Bitmap::uniform() const
+{
+    return std::all_of(pixels.begin(), pixels.end(), [&](std::uint32_t p) { return p == pixels.front(); });
+}
+
 Cropped cropToInk(const Bitmap& bitmap)
 {
     int x0 = bitmap.width;

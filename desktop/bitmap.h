@@ -16,6 +16,8 @@ struct Bitmap {
 
     // Whether every pixel is fully opaque, so it may be drawn without blending.
     bool opaque() const;
+    // Whether every pixel has the same colour, so it may be drawn as a plain fill.
+    bool uniform() const;
 };
 
 // The part of a bitmap that holds any ink, and where it lies as fractions of the whole.

@@ -69,10 +69,6 @@ CommandLine parseCommandLine(std::span<const std::string> args)
         } else if (arg == "--data-dir") {
             line.storeArgs = {arg, valueAt(args, i + 1, arg)};
             ++i;
-        } else if (arg == "--screenshot") {
-            line.screenshot = CommandLine::Screenshot{valueAt(args, i + 1, arg), valueAt(args, i + 2, arg),
-                                                      valueAt(args, i + 3, arg)};
-            i += 3;
         } else if (arg == "--drive") {
             drive.seed = numberAt<std::uint32_t>(args, i + 1, arg);
             driving = true;
@@ -90,7 +86,7 @@ CommandLine parseCommandLine(std::span<const std::string> args)
 
 std::string usage()
 {
-    return "Usage: lexigrid [--data-dir DIR] [--screenshot SCENE STATE FILE.png]\n"
+    return "Usage: lexigrid [--data-dir DIR]\n"
            "       lexigrid --drive SEED [--mode player|monkey|mixed] [--frames N] [--record FILE]\n"
            "                [--memory-every N] [--data-dir DIR]\n"
            "\n"
@@ -98,8 +94,6 @@ std::string usage()
            "\n"
            "  --data-dir DIR     keep progress in DIR (default: $LEXIGRID_DATA_DIR, else\n"
            "                     $XDG_DATA_HOME/lexigrid, else ~/.local/share/lexigrid)\n"
-           "  --screenshot SCENE STATE FILE.png\n"
-           "                     draw one screen without a window into FILE.png and quit\n"
            "  --drive SEED       play without a window, as fast as possible, on the saved\n"
            "                     progress: a scripted player, a monkey pressing random\n"
            "                     points, or both in turn (--mode, default mixed), for N\n"

@@ -11,16 +11,9 @@ namespace desktop {
 
 // What the `lexigrid` command was asked to do.
 struct CommandLine {
-    struct Screenshot {
-        std::string scene;
-        std::string state;
-        std::string file;
-    };
-
     bool help = false;
     // The arguments the preference store reads (--data-dir DIR), in their order.
     std::vector<std::string> storeArgs;
-    std::optional<Screenshot> screenshot;
     // --drive SEED and its options: the game played headless by the driver.
     std::optional<driver::DriveOptions> drive;
 };

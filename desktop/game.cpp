@@ -5,9 +5,11 @@
 #include <iostream>
 #include <random>
 
+#include "scenes/game_scenes.h"
 #include "desktop/japanese_font.h"
 #include "desktop/store_notice.h"
 #include "engine/services/preferences_path.h"
+#include "scenes/menu_scene.h"
 
 namespace desktop {
 
@@ -24,7 +26,9 @@ Game::Game(std::span<const std::string> storeArgs)
       frontEnd(engine, ads, painter),
       timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency())
 {
+    registerGameScenes(engine);
     const engine::PreferenceStatus status = preferences.status();
+    if (!refusesToRun(status)) engine.loadScene(kMenuScene);
     if (refusesToRun(status)) {
         std::cerr << "lexigrid: another run of the game is using " << status.file.string() << "\n";
     }

@@ -21,8 +21,8 @@
 
 namespace desktop {
 
-// One run of the game in a window: the real services, the engine with the scenes loaded, and
-// what draws and takes input. When the saved progress needs telling about, a notice is up; when
+// One run of the game in a window: the real services, the engine with the scenes registered and
+// the entry scene asked for, and what draws and takes input. When the saved progress needs telling about, a notice is up; when
 // another run holds it, only that notice is, and its button quits.
 struct Game {
     // storeArgs: the command-line arguments that choose the data directory. Throws

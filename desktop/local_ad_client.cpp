@@ -33,7 +33,10 @@ std::unique_ptr<engine::Interstitial> LocalAdClient::createInterstitial(std::str
         new LocalInterstitial(mainThread_, network_, record_, std::move(unitId)));
 }
 
-std::unique_ptr<engine::Banner> LocalAdClient::createBanner(std::string) { return std::make_unique<LocalBanner>(); }
+std::unique_ptr<engine::Banner> LocalAdClient::createBanner(std::string, engine::BannerPosition)
+{
+    return std::make_unique<LocalBanner>();
+}
 
 void LocalAdClient::advance(float seconds)
 {

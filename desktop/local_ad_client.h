@@ -26,7 +26,7 @@ public:
 
     std::unique_ptr<engine::Interstitial> createInterstitial(std::string unitId) override;
     // Banners have no place on the desktop: one loads and is never shown.
-    std::unique_ptr<engine::Banner> createBanner(std::string unitId) override;
+    std::unique_ptr<engine::Banner> createBanner(std::string unitId, engine::BannerPosition position) override;
 
     void advance(float seconds);
 

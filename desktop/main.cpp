@@ -8,7 +8,6 @@
 #include "desktop/events.h"
 #include "desktop/game.h"
 #include "driver/drive.h"
-#include "driver/game_scenes.h"
 #include "engine/services/preferences_path.h"
 
 namespace {
@@ -42,7 +41,7 @@ int main(int argc, char** argv)
         }
         if (line.drive) {
             const auto file = engine::preferencesPath(line.storeArgs, engine::processEnvironment);
-            return driver::drive(*line.drive, file, driver::registerGameScenes, std::cout, std::cerr);
+            return driver::drive(*line.drive, file, std::cout, std::cerr);
         }
         return play(line);
     } catch (const std::exception& e) {

@@ -36,16 +36,21 @@ int pixels(float units) { return std::clamp(static_cast<int>(std::ceil(units)), 
 
 std::string number(float value) { return std::to_string(std::lround(value * 100.0f)); }
 
+bool upright(const std::vector<SDL_Vertex>& v)
+{
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    return same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
+           same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x);
+}
+
+
 // A texture shown at nearly its own size on an unturned quad is placed on whole pixels at
 // exactly its size: sharper, and the software renderer copies it without scaling.
 void snapToPixels(std::vector<SDL_Vertex>& v, int width, int height)
 {
-    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-    const bool upright = same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
-                         same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x);
     const float w = v[1].position.x - v[0].position.x;
     const float h = v[2].position.y - v[0].position.y;
-    if (!upright || std::abs(w - static_cast<float>(width)) > 1.5f || std::abs(h - static_cast<float>(height)) > 1.5f) {
+    if (!upright(v) || std::abs(w - static_cast<float>(width)) > 1.5f || std::abs(h - static_cast<float>(height)) > 1.5f) {
         return;
     }
     const float left = std::round(v[0].position.x);
@@ -122,18 +127,12 @@ void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engin
     // Corners keep their size, shrunk together when the rectangle is smaller than two borders.
     const float fit = std::min({1.0f, quad.size.x / std::max(border->left + border->right, 1e-3f),
                                 quad.size.y / std::max(border->top + border->bottom, 1e-3f)});
-    const float k = scale * fit;
-    const int w = pixels(picture->width() * k);
-    const int h = pixels(picture->height() * k);
-    const auto& entry = textures_.get(std::string(name) + "|" + std::to_string(w) + "x" + std::to_string(h),
-                                      [&] { return Cropped{picture->draw(w, h)}; });
-    const float pw = picture->width();
-    const float ph = picture->height();
-    const Grid grid{{0, border->left * fit / quad.size.x, 1 - border->right * fit / quad.size.x, 1},
-                    {0, border->top * fit / quad.size.y, 1 - border->bottom * fit / quad.size.y, 1},
-                    {0, border->left / pw, 1 - border->right / pw, 1},
-                    {0, border->top / ph, 1 - border->bottom / ph, 1}};
-    fill(quad, grid, &entry, color);
+    const int w = pixels(quad.size.x * scale);
+    const int h = pixels(quad.size.y * scale);
+    const std::string key = std::string(name) + "|sliced|" + std::to_string(w) + "x" + std::to_string(h) + "|" +
+                            number(scale * fit);
+    const auto& entry = textures_.get(key, [&] { return Cropped{picture->drawSliced(w, h, *border, scale * fit)}; });
+    fill(quad, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, &entry, color);
 }
 
 void Painter::text(const Quad& quad, const TextBox& box, engine::Color color, const std::optional<engine::Rect>& clip)
@@ -185,6 +184,12 @@ void Painter::setClip(const std::optional<engine::Rect>& clip)
 
 void Painter::fill(const Quad& quad, const Grid& grid, const TextureCache::Entry* texture, engine::Color color)
 {
+    if (texture && texture->uniform) {
+        const std::uint32_t c = *texture->uniform;
+        auto part = [&](int shift) { return static_cast<float>((c >> shift) & 0xffu) / 255.0f; };
+        color = {color.r * part(16), color.g * part(8), color.b * part(0), color.a * part(24)};
+        texture = nullptr;
+    }
     const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad.corners;
     const SDL_Color tint{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     std::vector<SDL_Vertex> vertices;
@@ -196,6 +201,16 @@ void Painter::fill(const Quad& quad, const Grid& grid, const TextureCache::Entry
             const engine::Vector2 at = letterbox_.toOutput(lerp(top, bottom, grid.v[j]));
             vertices.push_back({{at.x, at.y}, tint, {grid.tu[i], grid.tv[j]}});
         }
+    }
+    if (!texture && vertices.size() == 4 && upright(vertices)) {
+        // The software renderer fills a rectangle far faster than two triangles.
+        const SDL_FPoint a = vertices[0].position;
+        const SDL_FPoint b = vertices[3].position;
+        const SDL_FRect area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(renderer_, &area);
+        return;
     }
     if (texture && vertices.size() == 4) snapToPixels(vertices, texture->width, texture->height);
     std::vector<int> indices;

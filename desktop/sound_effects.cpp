@@ -152,6 +152,17 @@ const std::map<std::string, std::function<Score()>, std::less<>>& scores()
     return table;
 }
 
+// The names the play screen's templates give their sounds, after its sound-effect fields.
+const std::map<std::string, std::string, std::less<>>& aliases()
+{
+    static const std::map<std::string, std::string, std::less<>> table{
+        {"SEdededen", "chime"}, {"SEsyarannn", "coin"}, {"SEbooow", "buzz"},   {"SEupsound", "fanfare"},
+        {"SEpon", "pop"},       {"SEterererere", "start"}, {"SELogBeauty", "level_up"}, {"SEpowa", "open"},
+        {"SEdnsound", "reveal"}, {"SEpo", "slot_tick"}, {"SEpipon", "tile"},
+    };
+    return table;
+}
+
 }  // namespace
 
 std::vector<std::string> soundEffectNames()
@@ -161,8 +172,16 @@ std::vector<std::string> soundEffectNames()
     return names;
 }
 
+std::vector<std::string> soundEffectAliases()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : aliases()) names.push_back(entry.first);
+    return names;
+}
+
 std::optional<Pcm> synthesiseEffect(std::string_view name, int rate)
 {
+    if (const auto alias = aliases().find(name); alias != aliases().end()) name = alias->second;
     const auto found = scores().find(name);
     if (found == scores().end()) return std::nullopt;
     return mix(found->second(), rate);

@@ -12,17 +12,6 @@
 
 namespace desktop {
 
-// How far in from each edge a nine-sliced sprite's corners reach, in the sprite's own units;
-// the corners keep their size and the edges and middle stretch between them.
-struct SliceBorder {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-
-    friend bool operator==(const SliceBorder&, const SliceBorder&) = default;
-};
-
 // Reads lines "name left top right bottom"; blank lines and lines from '#' are skipped.
 // Throws std::invalid_argument naming the line of a malformed entry.
 std::map<std::string, SliceBorder, std::less<>> parseSlices(std::string_view text);

@@ -9,6 +9,17 @@ typedef struct _RsvgHandle RsvgHandle;
 
 namespace desktop {
 
+// How far in from each edge a nine-sliced picture's corners reach, in the picture's own units;
+// the corners keep their size and the edges and middle stretch between them.
+struct SliceBorder {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    friend bool operator==(const SliceBorder&, const SliceBorder&) = default;
+};
+
 // An SVG file, parsed once and drawn by librsvg at whatever pixel size it is shown.
 class SvgPicture {
 public:
@@ -24,8 +35,14 @@ public:
 
     // The whole picture stretched to the pixel size.
     Bitmap draw(int pixelWidth, int pixelHeight) const;
+    // The picture nine-sliced to the pixel size: its border drawn at `borderScale` pixels per
+    // unit of its own, the edges and the middle stretched between the corners.
+    Bitmap drawSliced(int pixelWidth, int pixelHeight, const SliceBorder& border, float borderScale) const;
 
 private:
+    // The whole picture stretched to the pixel size, as a Cairo surface the caller destroys.
+    cairo_surface_t* render(int pixelWidth, int pixelHeight) const;
+
     RsvgHandle* handle_;
     float width_ = 0.0f;
     float height_ = 0.0f;

@@ -17,10 +17,14 @@ const TextureCache::Entry& TextureCache::get(const std::string& key, const std::
     if (found == entries_.end()) {
         const Cropped made = make();
         const Bitmap& bitmap = made.bitmap;
-        Entry entry{nullptr,    bitmap.width, bitmap.height, bitmap.opaque(), made.left,
-                    made.top,   made.right,   made.bottom,   frame_};
-        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          bitmap.width, bitmap.height);
+        Entry entry{nullptr,   bitmap.width, bitmap.height, bitmap.opaque(), std::nullopt,
+                    made.left, made.top,     made.right,    made.bottom,     frame_};
+        if (bitmap.uniform()) {
+            entry.uniform = bitmap.pixels.front();
+        } else {
+            entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              bitmap.width, bitmap.height);
+        }
         if (entry.texture) {
             SDL_UpdateTexture(entry.texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);

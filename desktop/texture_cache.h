@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +23,8 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;
+        // For a bitmap of one colour, that colour (0xAARRGGBB), drawn as a fill without a texture.
+        std::optional<std::uint32_t> uniform;
         // The part of the drawn bitmap the texture holds, as fractions of the whole.
         float left = 0.0f;
         float top = 0.0f;
@@ -37,7 +41,7 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The texture under the key, made from make() the first time. An entry with no texture
-    // when the renderer refused it.
+    // when the bitmap is of one colour or the renderer refused it.
     const Entry& get(const std::string& key, const std::function<Cropped()>& make);
 
     // Counts a frame and lets go of the textures idle for too long.

@@ -57,8 +57,7 @@ void report(const Session& session, std::size_t memoryAtStart, std::ostream& out
 
 }  // namespace
 
-int drive(const DriveOptions& options, const std::filesystem::path& storeFile, const SceneRegistrar& registerScenes,
-          std::ostream& out, std::ostream& err)
+int drive(const DriveOptions& options, const std::filesystem::path& storeFile, std::ostream& out, std::ostream& err)
 {
     engine::StderrLog storeLog;
     engine::SqlitePreferences store(storeFile, storeLog);
@@ -66,7 +65,7 @@ int drive(const DriveOptions& options, const std::filesystem::path& storeFile, c
         err << "lexigrid: another run of the game is using " << storeFile.string() << "; not driving it\n";
         return 1;
     }
-    Session session(store, options.seed, registerScenes, options.secondsPerDay);
+    Session session(store, options.seed, options.secondsPerDay);
     std::unique_ptr<FrameRecorder> recorder;
     if (options.record) {
         recorder = std::make_unique<FrameRecorder>(*options.record);

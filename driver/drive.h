@@ -28,7 +28,6 @@ struct DriveOptions {
 // Session::frameTime, then says on `out` what the run did. Returns 0 for a clean run, 1 when
 // another run holds the store (nothing is played), 2 when the game logged faults or wrote a
 // value out of its format. Throws std::runtime_error when the store cannot be opened.
-int drive(const DriveOptions& options, const std::filesystem::path& storeFile, const SceneRegistrar& registerScenes,
-          std::ostream& out, std::ostream& err);
+int drive(const DriveOptions& options, const std::filesystem::path& storeFile, std::ostream& out, std::ostream& err);
 
 }  // namespace driver

@@ -45,7 +45,10 @@ std::unique_ptr<engine::Interstitial> InstantAdClient::createInterstitial(std::s
     return std::make_unique<InstantInterstitial>(mainThread_);
 }
 
-std::unique_ptr<engine::Banner> InstantAdClient::createBanner(std::string) { return std::make_unique<UnseenBanner>(); }
+std::unique_ptr<engine::Banner> InstantAdClient::createBanner(std::string, engine::BannerPosition)
+{
+    return std::make_unique<UnseenBanner>();
+}
 
 void FaultLog::write(std::string_view line)
 {

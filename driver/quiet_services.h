@@ -30,7 +30,7 @@ public:
     explicit InstantAdClient(engine::MainThreadQueue& mainThread) : mainThread_(mainThread) {}
 
     std::unique_ptr<engine::Interstitial> createInterstitial(std::string unitId) override;
-    std::unique_ptr<engine::Banner> createBanner(std::string unitId) override;
+    std::unique_ptr<engine::Banner> createBanner(std::string unitId, engine::BannerPosition position) override;
 
 private:
     engine::MainThreadQueue& mainThread_;

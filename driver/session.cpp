@@ -1,16 +1,17 @@
 #include "driver/session.h"
 
+#include "scenes/game_scenes.h"
+
 namespace driver {
 
-Session::Session(engine::Preferences& store, std::uint32_t seed, const SceneRegistrar& registerScenes,
-                 double secondsPerDay, std::string firstScene)
+Session::Session(engine::Preferences& store, std::uint32_t seed, double secondsPerDay, std::string firstScene)
     : preferences(store),
       random(seed),
       calendar(secondsPerDay),
       engine({preferences, random, calendar, network, audio, ads, log, quit, mainThread, textMetrics}),
       firstScene_(std::move(firstScene))
 {
-    registerScenes(engine);
+    registerGameScenes(engine);
     engine.loadScene(firstScene_);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "driver/quiet_services.h"
@@ -15,17 +14,15 @@
 
 namespace driver {
 
-using SceneRegistrar = std::function<void(engine::Engine&)>;
-
-// The game without a window on a given preference store, watched (see WatchedPreferences), on
+// The game (its two scenes) without a window on a given preference store, watched (see WatchedPreferences), on
 // quiet seeded services: the same seed and the same input play the same game. A day of the
 // calendar passes every secondsPerDay of game time.
 class Session {
 public:
     static constexpr float frameTime = 1.0f / 60.0f;
 
-    Session(engine::Preferences& store, std::uint32_t seed, const SceneRegistrar& registerScenes,
-            double secondsPerDay = 600.0, std::string firstScene = "Menu");
+    Session(engine::Preferences& store, std::uint32_t seed, double secondsPerDay = 600.0,
+            std::string firstScene = "Menu");
 
     WatchedPreferences preferences;
     engine::SeededRandom random;

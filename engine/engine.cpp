@@ -402,7 +402,9 @@ void Engine::freeRemoved()
         std::erase_if(awaitingActivation_, isRemoved);
 
         for (Component* c : components) {
-            std::erase_if(c->object_->components_, [&](const auto& p) { return isRemoved(p.get()); });
+            Object& owner = *c->object_;
+            std::erase_if(owner.components_, [&](const auto& p) { return isRemoved(p.get()); });
+            owner.componentsChanged();
         }
         freeObjects(objects);
     }

@@ -107,17 +107,22 @@ void Object::attach(std::unique_ptr<Component> component, TypeId type)
     component->type_ = type;
     Component& attached = *component;
     components_.push_back(std::move(component));
+    componentsChanged();
     engine_.onComponentAttached(attached);
 }
 
 Component* Object::findOwn(TypeId type) const
 {
+    Component* found = nullptr;
     for (const auto& c : components_) {
         if (c->type_ == type) {
-            return c.get();
+            found = c.get();
+            break;
         }
     }
-    return nullptr;
+    lastType_ = type;
+    lastFound_ = found;
+    return found;
 }
 
 Component* Object::findInSubtree(TypeId type, bool includeInactive) const

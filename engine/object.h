@@ -77,7 +77,8 @@ public:
     template <class T>
     T* tryGetComponent() const
     {
-        return static_cast<T*>(findOwn(typeIdOf<T>()));
+        const TypeId type = typeIdOf<T>();
+        return static_cast<T*>(type == lastType_ ? lastFound_ : findOwn(type));
     }
     template <class T>
     T& getComponent() const
@@ -127,6 +128,9 @@ private:
         return *found;
     }
 
+    // Forgets the last lookup; components came or went.
+    void componentsChanged() { lastType_ = nullptr; }
+
     Engine& engine_;
     Scene& scene_;
     std::string name_;
@@ -141,6 +145,10 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The last type looked up on this object and what was found, so that asking for the same
+    // component again and again costs one comparison.
+    mutable TypeId lastType_ = nullptr;
+    mutable Component* lastFound_ = nullptr;
 };
 
 }  // namespace engine

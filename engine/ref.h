@@ -1,21 +1,50 @@
 #pragma once
 
-#include <memory>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
 
-// Base of everything a checked reference can point at: it carries a token that dies with it.
+// Which life of a slot an object holds. A slot outlives its object: when the object goes, the
+// slot's generation moves on, so a handle taken earlier can tell that its object is gone.
+struct LifeHandle {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+};
+
+namespace life {
+
+inline constexpr std::uint32_t kChunkBits = 12;
+inline constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+inline constexpr std::uint32_t kChunks = 1u << 16;
+using Chunk = std::array<std::atomic<std::uint32_t>, kChunkSize>;
+
+// The generation of every slot, in chunks that are made as slots are first needed and never
+// move or go, so a check needs no lock.
+extern std::array<std::atomic<Chunk*>, kChunks> generations;
+
+}  // namespace life
+
+// Base of everything a checked reference can point at.
 class Tracked {
 public:
-    Tracked() = default;
+    Tracked();
+    ~Tracked();
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    std::weak_ptr<const int> lifeToken() const { return token_; }
+    LifeHandle life() const { return life_; }
+    // Whether the object that held `handle` still lives. Costs two loads.
+    static bool alive(LifeHandle handle)
+    {
+        const life::Chunk& chunk = *life::generations[handle.slot >> life::kChunkBits].load(std::memory_order_acquire);
+        return chunk[handle.slot & (life::kChunkSize - 1)].load(std::memory_order_relaxed) == handle.generation;
+    }
 
 private:
-    std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+    LifeHandle life_;
 };
 
 class MissingReference : public std::logic_error {
@@ -24,7 +53,8 @@ public:
 };
 
 // A non-owning reference that throws MissingReference when it is empty or its target is gone,
-// so a scene set-up fault stops the step that meets it instead of touching freed memory.
+// so a scene set-up fault stops the step that meets it instead of touching freed memory. It is
+// a pointer and a life handle: copying it costs no more than copying two words.
 template <class T>
 class Ref {
 public:
@@ -36,10 +66,10 @@ public:
     void reset(T* target = nullptr)
     {
         ptr_ = target;
-        token_ = target ? target->lifeToken() : std::weak_ptr<const int>{};
+        life_ = target ? target->life() : LifeHandle{};
     }
 
-    bool valid() const { return ptr_ != nullptr && !token_.expired(); }
+    bool valid() const { return ptr_ != nullptr && Tracked::alive(life_); }
     explicit operator bool() const { return valid(); }
 
     T& get() const
@@ -59,7 +89,7 @@ public:
 
 private:
     T* ptr_ = nullptr;
-    std::weak_ptr<const int> token_;
+    LifeHandle life_;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void AdmobScript::showInterstitial()
 
 void AdmobScript::RequestBanner()
 {
-    bannerView = engine().services().ads.createBanner(androidAdmobID);
+    bannerView = engine().services().ads.createBanner(androidAdmobID, static_cast<engine::BannerPosition>(position));
     bannerView->load();
 }
 

@@ -38,7 +38,8 @@ public:
     void RequestInterStitial();
     // Shows the held interstitial if it has loaded; otherwise nothing. Works also while off.
     void showInterstitial();
-    // Makes and loads a banner for androidAdmobID; only a control bound in a scene calls it.
+    // Makes and loads a banner for androidAdmobID at `position`; only a control bound in a scene
+    // calls it.
     void RequestBanner();
 
 protected:

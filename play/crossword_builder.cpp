@@ -203,14 +203,15 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
         engine().services().log.write("■■■■■" + std::to_string(nnn) + std::string(logEnding));
         return;
     }
-    fitting_.clear();
+    fitting_.resize(listed.size());
+    std::size_t fits = 0;
     for (int number : listed) {
         const std::string_view word = LookUp(lookup, number)[headword];
         const auto e = static_cast<int>(findIgnoringCase(word, kousaMoji));
-        if (e <= before && static_cast<int>(word.size()) <= e + after + 1) {
-            fitting_.push_back(number);
-        }
+        fitting_[fits] = number;
+        fits += (e <= before) & (static_cast<int>(word.size()) <= e + after + 1);
     }
+    fitting_.resize(fits);
     if (fitting_.empty()) {
         engine().services().log.write("■■■■■" + std::to_string(nnn) + std::string(fitLogEnding));
         return;
@@ -237,15 +238,19 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
 
 // Every word number that could cross here: it holds the crossing letter, has a length the word
 // may have, and is not yet in the puzzle. Only the last two words may be shorter than four.
+// Each number is written and kept or not without a branch on the word, which no predictor could
+// guess; the few numbers already used are taken out afterwards.
 void GameController1::CollectCandidates(ListConect& lookup, int nnn)
 {
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
-    candidates_.clear();
+    candidates_.resize(static_cast<std::size_t>(lookup.listAllSuu));
+    std::size_t kept = 0;
     for (int n = 0; n < lookup.listAllSuu; ++n) {
-        if (IsCandidate(LookUp(lookup, n)[headword], n, minLength)) {
-            candidates_.push_back(n);
-        }
+        candidates_[kept] = n;
+        kept += FitsTheCrossing(LookUp(lookup, n)[headword], minLength) ? 1 : 0;
     }
+    candidates_.resize(kept);
+    std::erase_if(candidates_, [this](int n) { return holds(pickupZumiNumList, n); });
 }
 
 // One time in eight the word book's candidates, when it has any, replace the full list.
@@ -257,16 +262,17 @@ void GameController1::PreferWordBook(ListConect& lookup, int nnn)
     }
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
     for (int b : progress::wordBook(engine().services().preferences)) {
-        if (b < lookup.listAllSuu && IsCandidate(LookUp(lookup, b)[headword], b, minLength)) {
+        if (b < lookup.listAllSuu && FitsTheCrossing(LookUp(lookup, b)[headword], minLength) &&
+            !holds(pickupZumiNumList, b)) {
             wordBookCandidates_.push_back(b);
         }
     }
 }
 
-bool GameController1::IsCandidate(std::string_view word, int number, std::size_t minLength) const
+bool GameController1::FitsTheCrossing(std::string_view word, std::size_t minLength) const
 {
-    return word.size() >= minLength && word.size() <= static_cast<std::size_t>(MaxMojiSuu) &&
-           findIgnoringCase(word, kousaMoji) != std::string_view::npos && !holds(pickupZumiNumList, number);
+    return (word.size() >= minLength) & (word.size() <= static_cast<std::size_t>(MaxMojiSuu)) &
+           containsIgnoringCase(word, kousaMoji);
 }
 
 void GameController1::PlaceLetter(int cell, char letter, int wordIndex)

@@ -22,6 +22,10 @@ GameController1::GameController1()
     expose("ImageCoinAnimeGo", [this] { ImageCoinAnimeGo(); });
     expose("ImageCoinBounasAnimeGo", [this] { ImageCoinBounasAnimeGo(); });
     expose("TextKaitougoOFF", [this] { TextKaitougoOFF(); });
+    const auto words = static_cast<std::size_t>(ListConect::kWordsPerList * ListConect::kListCount);
+    candidates_.reserve(words);
+    fitting_.reserve(words);
+    wordBookCandidates_.reserve(words);
 }
 
 void GameController1::start()
@@ -161,15 +165,9 @@ ListConect& GameController1::Lookup() const
     return ListConectObj->getComponent<ListConect>();
 }
 
-const WordEntry& GameController1::LookUp(ListConect& lookup, int wordNumber) const
+void GameController1::NoSuchWord(int wordNumber)
 {
-    // A number the lookup does not know would leave the previous word in place.
-    if (wordNumber < 0 || wordNumber >= lookup.listAllSuu) {
-        throw std::out_of_range("no word " + std::to_string(wordNumber));
-    }
-    lookup.pickupNum = wordNumber;
-    lookup.PickUpTangoGet();
-    return *lookup.pickupTangos;
+    throw std::out_of_range("no word " + std::to_string(wordNumber));
 }
 
 void GameController1::Play(const TemplateRef& sound)

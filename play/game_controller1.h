@@ -11,9 +11,9 @@
 #include "engine/ref.h"
 #include "engine/ui/text.h"
 #include "engine/vector.h"
+#include "vocabulary/list_conect.h"
 #include "vocabulary/word_entry.h"
 
-class ListConect;
 struct LevelRow;
 
 // The play screen: the level and its grid, the random crossword, the selected word and its letter
@@ -258,7 +258,7 @@ private:
                            std::string_view fitLogEnding);
     void CollectCandidates(ListConect& lookup, int nnn);
     void PreferWordBook(ListConect& lookup, int nnn);
-    bool IsCandidate(std::string_view word, int number, std::size_t minLength) const;
+    bool FitsTheCrossing(std::string_view word, std::size_t minLength) const;
     void PlaceLetter(int cell, char letter, int wordIndex);
 
     // Parts of the screen.
@@ -267,7 +267,19 @@ private:
     bool ClearTaken() const;
     engine::Object& Cell(int index) const;
     ListConect& Lookup() const;
-    const WordEntry& LookUp(ListConect& lookup, int wordNumber) const;
+    // Inline: the build's scans call it for every word number.
+    [[gnu::always_inline]] const WordEntry& LookUp(ListConect& lookup, int wordNumber)
+    {
+        // A number the lookup does not know would leave the previous word in place.
+        if (wordNumber < 0 || wordNumber >= lookup.listAllSuu) {
+            NoSuchWord(wordNumber);
+        }
+        lookup.pickupNum = wordNumber;
+        lookup.PickUpTangoGet();
+        ++lookupCount_;
+        return *lookup.pickupTangos;
+    }
+    [[noreturn]] static void NoSuchWord(int wordNumber);
     void Play(const TemplateRef& sound);
     void Zoom(const ObjectRef& panel, const char* mode);
     void DestroyTiles();
@@ -276,10 +288,12 @@ private:
     void SetCounterText();
     engine::Object& SpawnCoinOrStar();
 
-    // Working storage of the scans; reused so that a scan allocates nothing.
+    // Working storage of the scans, sized for the whole vocabulary so that a scan allocates nothing.
     std::vector<int> candidates_;
     std::vector<int> fitting_;
     std::vector<int> wordBookCandidates_;
     // The cells of the word whose coins are flying.
     std::vector<int> paidWakuNumList_;
+    // Word lookups made so far, for measuring the build.
+    long long lookupCount_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/vertical_layout.h"
 
 namespace layout {
 
@@ -72,6 +73,59 @@ engine::Object& iconButton(engine::Scene& scene, engine::Object* parent, std::st
     o.addComponent<engine::Button>().addSceneListener(std::move(onClick));
     image(scene, &o, "Icon", {0.0f, 0.0f, box.w * 0.6f, box.h * 0.6f}, std::move(icon));
     return o;
+}
+
+namespace {
+
+// The viewport hangs from its top edge when `top`; `box` is its rectangle either way.
+engine::Object& viewport(engine::Scene& scene, engine::Object* parent, std::string name, Box box, bool top)
+{
+    if (top) {
+        box.y += box.h / 2.0f;
+    }
+    engine::Object& v = image(scene, parent, std::move(name), box, "white", colors::clear);
+    if (top) {
+        v.transform().pivot = {0.5f, 1.0f};
+    }
+    return v;
+}
+
+Scroll scrolling(engine::Object& viewport, engine::Object& content)
+{
+    auto& view = viewport.addComponent<engine::ScrollView>();
+    view.content = content;
+    return {viewport, content, view};
+}
+
+}  // namespace
+
+Scroll verticalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentHeight)
+{
+    engine::Object& v = viewport(scene, parent, std::move(name), box, true);
+    engine::Object& content = node(scene, &v, "Content", {0.0f, 0.0f, box.w, contentHeight});
+    content.transform().pivot = {0.5f, 1.0f};
+    return scrolling(v, content);
+}
+
+Scroll horizontalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentWidth)
+{
+    engine::Object& v = viewport(scene, parent, std::move(name), box, false);
+    engine::Object& content = node(scene, &v, "Content", {-box.w / 2.0f, 0.0f, contentWidth, box.h});
+    content.transform().pivot = {0.0f, 0.5f};
+    Scroll s = scrolling(v, content);
+    s.view.vertical = false;
+    s.view.horizontal = true;
+    return s;
+}
+
+Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float spacing)
+{
+    engine::Object& v = viewport(scene, parent, std::move(name), box, true);
+    engine::Object& content = node(scene, &v, "Content", {0.0f, 0.0f, box.w, 0.0f});
+    content.transform().pivot = {0.5f, 1.0f};
+    // Before the scroll view, so that each frame the rows are placed before it keeps them in range.
+    content.addComponent<engine::VerticalLayout>().spacing = spacing;
+    return scrolling(v, content);
 }
 
 void grid(const engine::Object& parent, int columns, int rows, float gap,

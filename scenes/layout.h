@@ -6,6 +6,8 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/ui/color.h"
+#include "engine/ref.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 // Small helpers that lay a screen out the way a scene editor would: every object by name under
@@ -73,6 +75,28 @@ engine::Object& labelButton(engine::Scene& scene, engine::Object* parent, std::s
 // A round button with an icon on it.
 engine::Object& iconButton(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string icon,
                            std::function<void()> onClick);
+
+// A scene-bound listener that calls a handler of a component of the scene.
+template <class C>
+std::function<void()> on(C& component, void (C::*handler)())
+{
+    return [target = engine::Ref<C>(component), handler] { ((*target).*handler)(); };
+}
+
+// A scroll view: the viewport `name` (a clear image, so that gaps in the content catch drags too)
+// with its content "Content" as child 0. Vertical: both hang from their top edges, so the content
+// at local (0, 0, 0) shows its top. Horizontal: the content's pivot is its left edge, at the
+// middle of the viewport when at local (0, 0, 0), so a content at (-x, 0, 0) brings its point x
+// to the middle of the view.
+struct Scroll {
+    engine::Object& viewport;
+    engine::Object& content;
+    engine::ScrollView& view;
+};
+Scroll verticalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentHeight);
+Scroll horizontalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentWidth);
+// A vertical list whose content stacks its rows `spacing` apart (engine::VerticalLayout).
+Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float spacing);
 
 // Lays `columns` x `rows` cells over `parent`'s rectangle (centred, `gap` apart), row by row from
 // the top-left; `make(index, box)` builds cell `index` in its box.

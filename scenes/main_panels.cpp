@@ -35,10 +35,10 @@ void addExplanationPanel(engine::Scene& scene, GameController1& c)
 {
     c.PanelKaisetsuObj = layout::modal(scene, nullptr, "PanelKaisetsu");
     engine::Object& box = layout::panel(scene, &*c.PanelKaisetsuObj, "Box", {0.0f, 0.0f, 680.0f, 1120.0f});
-    engine::Object& header = layout::panel(scene, &box, "Header", {0.0f, 480.0f, 500.0f, 96.0f}, "panel_header");
-    c.TextTop = layout::text(scene, &header, "TextTop", {0.0f, 0.0f, 460.0f, 76.0f}, "",
+    engine::Object& header = layout::panel(scene, &box, "Header", {0.0f, 480.0f, 460.0f, 96.0f}, "panel_header");
+    c.TextTop = layout::text(scene, &header, "TextTop", {0.0f, 0.0f, 420.0f, 76.0f}, "",
                              {.size = 48, .bold = true, .bestFit = true});
-    layout::iconButton(scene, &box, "PanelKaisetsuCloseButton", {290.0f, 490.0f, 72.0f, 72.0f}, "icon_close",
+    layout::iconButton(scene, &box, "PanelKaisetsuCloseButton", {296.0f, 490.0f, 68.0f, 68.0f}, "icon_close",
                        on(c, &GameController1::PanelKaisetsuCloseButtonOnClick));
 
     // The viewport and its content hang from their top edges, so the content at (0, 0, 0) shows

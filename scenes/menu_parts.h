@@ -1,15 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "effects/zoom_up_dn_controller.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "menu/daily_chance_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/photo_controller.h"
+#include "scenes/layout.h"
 
-// What the parts of the menu scene share while it is built: the scene and the components whose
-// fields the panels fill in.
-struct MenuParts {
+// The parts of the "Menu" scene, one function each, called in drawing order by buildMenuScene.
+namespace menu_scene {
+
+// What the parts share while the scene is built: the components whose fields they fill in.
+struct Parts {
     engine::Scene& scene;
     ZoomUpDnController& zoom;
     MenuController& menu;
@@ -17,13 +23,33 @@ struct MenuParts {
     DailyChanceController& daily;
 };
 
-// Each adds its screens as roots of the scene, in drawing order, and wires the fields they serve.
-void buildTitle(MenuParts& parts);
-void buildTravel(MenuParts& parts);
-void buildSlotMachine(MenuParts& parts, engine::Object& travel);
-void buildLevelSelect(MenuParts& parts, engine::Object& travel);
-void buildWordBook(MenuParts& parts);
-void buildSettings(MenuParts& parts);
-void buildInstructions(MenuParts& parts);
-void buildDailyBonus(MenuParts& parts);
-void addMenuTemplates(MenuParts& parts);
+namespace colors {
+inline constexpr engine::Color sky{0.3f, 0.62f, 0.95f, 1.0f};
+inline constexpr engine::Color veil{1.0f, 1.0f, 1.0f, 0.6f};
+inline constexpr engine::Color paper{0.98f, 0.96f, 0.92f, 1.0f};
+}  // namespace colors
+
+inline const layout::TextLook kButtonLabel{.size = 30, .color = layout::colors::white, .bold = true, .bestFit = true};
+
+// A round button whose white icon sits on `tint`.
+engine::Object& roundButton(engine::Scene& scene, engine::Object* parent, std::string name, layout::Box box,
+                            std::string icon, std::function<void()> onClick, engine::Color tint = colors::sky);
+// A button whose listeners the code adds (a row of a list).
+engine::Object& codeButton(engine::Scene& scene, engine::Object* parent, std::string name, layout::Box box,
+                           std::string sprite);
+// A full-screen page on paper with a back button and its title at the top.
+engine::Object& page(engine::Scene& scene, std::string name, std::string title, std::function<void()> onBack);
+// Shown over other things without taking their presses.
+engine::Object& passThrough(engine::Object& object);
+
+void addTitle(Parts& parts);
+void addTravel(Parts& parts);
+void addSlotMachine(Parts& parts, engine::Object& travel);
+void addLevelSelect(Parts& parts, engine::Object& travel);
+void addWordBook(Parts& parts);
+void addSettings(Parts& parts);
+void addInstructions(Parts& parts);
+void addDailyBonus(Parts& parts);
+void addTemplates(Parts& parts);
+
+}  // namespace menu_scene

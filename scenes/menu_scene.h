@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/scene.h"
 
 // The entry scene "Menu" as a scene editor would have made it: the title with the world map and
@@ -8,3 +9,5 @@
 inline constexpr const char* kMenuScene = "Menu";
 
 void buildMenuScene(engine::Scene& scene);
+
+void registerMenuScene(engine::Engine& engine);

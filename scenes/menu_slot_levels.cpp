@@ -2,13 +2,13 @@
 #include <string>
 
 #include "scenes/menu_parts.h"
-#include "scenes/widgets.h"
 
-// The two pop-ups over the travel panel: the dice slot machine and the level select.
+namespace menu_scene {
+
+using layout::on;
+namespace base = layout::colors;
 
 namespace {
-
-using widgets::call;
 
 constexpr const char* kHands =
     "5カード：100枚\n4カード：20枚\nフルハウス：10枚\n3カード：4枚\n2ペア：3枚\n1ペア：2枚\nNO ペア：1枚";
@@ -24,77 +24,88 @@ constexpr std::array<void (PhotoController::*)(), 18> kLevelHandlers = {
 
 constexpr float kPlaceWidth = 150.0f;
 
-engine::Object& popUp(engine::Object& parent, std::string name)
-{
-    engine::Object& panel = widgets::box(parent, std::move(name), {0.0f, 0.0f}, widgets::kCanvas);
-    widgets::dimmer(panel);
-    panel.setActive(false);
-    return panel;
-}
+const layout::TextLook kCloseLabel{.size = 30, .color = base::ink, .bold = true};
 
-void buildReels(PhotoController& photo, engine::Object& card)
+void addReels(Parts& parts, engine::Object& card)
 {
+    PhotoController& photo = parts.photo;
     for (int reel = 0; reel < 5; ++reel) {
-        const float x = -240.0f + 120.0f * reel;
-        photo.SrottoImages.push_back(widgets::image(card, "SrottoImage" + std::to_string(reel), "dice_1", {x, 150.0f},
-                                                    {108.0f, 108.0f}));
-        photo.SrottoTexts.push_back(widgets::text(card, "SrottoText" + std::to_string(reel), "1", {x, 76.0f},
-                                                  {100.0f, 36.0f}, {.size = 26, .bold = true}));
+        const float x = -240.0f + 120.0f * static_cast<float>(reel);
+        photo.SrottoImages.push_back(layout::image(parts.scene, &card, "SrottoImage" + std::to_string(reel),
+                                                   {x, 150.0f, 108.0f, 108.0f}, "dice_1")
+                                         .getComponent<engine::Image>());
+        photo.SrottoTexts.push_back(layout::text(parts.scene, &card, "SrottoText" + std::to_string(reel),
+                                                 {x, 76.0f, 100.0f, 40.0f}, "1", {.size = 26, .bold = true}));
     }
     for (int face = 1; face <= 6; ++face) {
         photo.SrottoIcons.push_back("dice_" + std::to_string(face));
     }
 }
 
-void buildLevelPlace(PhotoController& photo, engine::Object& strip, int level)
+// Level k's place on the strip: its button (hidden with its count while the level is closed)
+// and its clear count.
+void addLevelPlace(Parts& parts, engine::Object& strip, int level)
 {
-    engine::Object& place = widgets::box(strip, "Lv" + std::to_string(level), {kPlaceWidth * (level + 0.5f), 0.0f},
-                                         {140.0f, 300.0f});
-    engine::Object& button = widgets::button(place, "Button", "", {0.0f, 30.0f}, {130.0f, 220.0f},
-                                             call(photo, kLevelHandlers.at(static_cast<std::size_t>(level))));
-    widgets::text(button, "Level", "Lv." + std::to_string(level + 1), {0.0f, 40.0f}, {120.0f, 60.0f},
-                  {.size = 40, .tint = widgets::colour::white, .bold = true, .fit = true});
-    widgets::text(button, "Caption", "クリア回数", {0.0f, -50.0f}, {120.0f, 30.0f},
-                  {.size = 18, .tint = widgets::colour::white, .fit = true});
-    engine::Object& count = widgets::text(place, "Count", "0", {0.0f, -120.0f}, {130.0f, 44.0f},
-                                          {.size = 30, .bold = true, .fit = true}).object();
+    engine::Scene& scene = parts.scene;
+    PhotoController& photo = parts.photo;
+    engine::Object& place = layout::node(scene, &strip, "Lv" + std::to_string(level),
+                                         {kPlaceWidth * (static_cast<float>(level) + 0.5f), 0.0f, 140.0f, 300.0f});
+    engine::Object& button = layout::button(scene, &place, "Button", {0.0f, 30.0f, 130.0f, 220.0f}, "button_blue",
+                                            on(photo, kLevelHandlers.at(static_cast<std::size_t>(level))));
+    layout::text(scene, &button, "Level", {0.0f, 40.0f, 120.0f, 60.0f}, "Lv." + std::to_string(level + 1),
+                 {.size = 40, .color = base::white, .bold = true, .bestFit = true});
+    layout::text(scene, &button, "Caption", {0.0f, -50.0f, 120.0f, 30.0f}, "クリア回数",
+                 {.size = 18, .color = base::white, .bestFit = true});
     photo.ButtonLvObjs.push_back(button);
-    photo.TextLvObjs.push_back(count);
+    photo.TextLvObjs.push_back(layout::text(scene, &place, "Count", {0.0f, -120.0f, 130.0f, 44.0f}, "0",
+                                            {.size = 30, .bold = true, .bestFit = true})
+                                   .object());
 }
 
 }  // namespace
 
-void buildSlotMachine(MenuParts& parts, engine::Object& travel)
+// The dice slot machine over the travel panel.
+void addSlotMachine(Parts& parts, engine::Object& travel)
 {
+    engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    engine::Object& panel = popUp(travel, "PanelSrotto");
-    engine::Object& card = widgets::card(panel, "Card", {0.0f, 40.0f}, {660.0f, 760.0f});
-    widgets::text(card, "Title", "ダイススロット", {0.0f, 330.0f}, {600.0f, 64.0f}, {.size = 40, .bold = true});
-    widgets::text(card, "Rule", "5つのサイコロの役で、めくれるパネルの枚数が決まります", {0.0f, 262.0f}, {600.0f, 40.0f},
-                  {.size = 22, .fit = true});
-    buildReels(photo, card);
-    widgets::text(card, "Hands", kHands, {0.0f, -75.0f}, {600.0f, 230.0f}, {.size = 24});
-    widgets::button(card, "ButtonSrottoGo", "回す（1000coin）", {-150.0f, -270.0f}, {280.0f, 100.0f},
-                    call(photo, &PhotoController::SrottoGoButtonOnClick), "button_gold", 28);
-    widgets::button(card, "ButtonClose", "閉じる", {150.0f, -270.0f}, {280.0f, 100.0f},
-                    call(photo, &PhotoController::CloseSrottoButtonOnClick), "button_gray");
+    engine::Object& panel = layout::modal(scene, &travel, "PanelSrotto");
+    engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 40.0f, 660.0f, 760.0f});
+    layout::text(scene, &card, "Title", {0.0f, 330.0f, 600.0f, 64.0f}, "ダイススロット", {.size = 40, .bold = true});
+    layout::text(scene, &card, "Rule", {0.0f, 262.0f, 600.0f, 40.0f}, "5つのサイコロの役で、めくれるパネルの枚数が決まります",
+                 {.size = 22, .bestFit = true});
+    addReels(parts, card);
+    layout::text(scene, &card, "Hands", {0.0f, -75.0f, 600.0f, 250.0f}, kHands, {.size = 24});
+    layout::TextLook price = kButtonLabel;
+    price.size = 28;
+    layout::labelButton(scene, &card, "ButtonSrottoGo", {-150.0f, -270.0f, 280.0f, 100.0f}, "button_gold",
+                        "回す（1000coin）", price, on(photo, &PhotoController::SrottoGoButtonOnClick));
+    layout::labelButton(scene, &card, "ButtonClose", {150.0f, -270.0f, 280.0f, 100.0f}, "button_gray", "閉じる",
+                        kCloseLabel, on(photo, &PhotoController::CloseSrottoButtonOnClick));
     photo.PanelSrotto = panel;
+    panel.setActive(false);
 }
 
-void buildLevelSelect(MenuParts& parts, engine::Object& travel)
+// The level select over the travel panel: the levels on a strip scrolled sideways.
+void addLevelSelect(Parts& parts, engine::Object& travel)
 {
+    engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    engine::Object& panel = popUp(travel, "PanelGame");
-    engine::Object& card = widgets::card(panel, "Card", {0.0f, 0.0f}, {680.0f, 640.0f});
-    widgets::text(card, "Title", "レベルを選ぶ", {0.0f, 260.0f}, {600.0f, 64.0f}, {.size = 40, .bold = true});
-    widgets::text(card, "Rule", "1つのレベルを50回クリアすると、次のレベルに進めます", {0.0f, 205.0f}, {620.0f, 36.0f},
-                  {.size = 22, .fit = true});
-    widgets::Scroll strip = widgets::horizontalScroll(card, "LevelStrip", {0.0f, 10.0f}, {640.0f, 320.0f}, 18 * kPlaceWidth);
+    engine::Object& panel = layout::modal(scene, &travel, "PanelGame");
+    engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 0.0f, 680.0f, 640.0f});
+    layout::text(scene, &card, "Title", {0.0f, 260.0f, 600.0f, 64.0f}, "レベルを選ぶ", {.size = 40, .bold = true});
+    layout::text(scene, &card, "Rule", {0.0f, 205.0f, 620.0f, 36.0f}, "1つのレベルを50回クリアすると、次のレベルに進めます",
+                 {.size = 22, .bestFit = true});
+    layout::Scroll strip =
+        layout::horizontalScroll(scene, &card, "LevelStrip", {0.0f, 10.0f, 640.0f, 320.0f}, 18 * kPlaceWidth);
     for (int level = 0; level < 18; ++level) {
-        buildLevelPlace(photo, strip.content, level);
+        addLevelPlace(parts, strip.content, level);
     }
-    widgets::button(card, "ButtonClose", "閉じる", {0.0f, -250.0f}, {300.0f, 90.0f},
-                    call(photo, &PhotoController::CloseGameButtonOnClick), "button_gray");
+    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -250.0f, 300.0f, 90.0f}, "button_gray", "閉じる",
+                        kCloseLabel, on(photo, &PhotoController::CloseGameButtonOnClick));
     photo.PanelGame = panel;
     photo.ImageContentObj = strip.content;
+    panel.setActive(false);
 }
+
+}  // namespace menu_scene

@@ -4,19 +4,26 @@
 #include "effects/image_coin_anime.h"
 #include "effects/image_efect.h"
 #include "effects/image_star_anime.h"
+#include "engine/ui/image.h"
 #include "scenes/menu_parts.h"
-#include "scenes/sound_templates.h"
-#include "scenes/widgets.h"
+#include "scenes/sound_effects.h"
 
-// The sound effects and the effects that the menu's controllers make copies of.
+namespace menu_scene {
 
 namespace {
 
-// One sparkle burst: the six sparkle frames spread over the fifteen, once.
+void picture(engine::Object& root, const char* sprite, float side)
+{
+    root.transform().size = {side, side};
+    auto& image = root.addComponent<engine::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = false;
+}
+
+// One sparkle burst where a tile comes off: the six sparkle frames spread over the fifteen, once.
 void sparkle(engine::Object& root)
 {
-    root.transform().size = {140.0f, 140.0f};
-    widgets::fill(root, "sparkle_0", widgets::colour::white, false);
+    picture(root, "sparkle_0", 140.0f);
     ImageEfect& flipbook = root.addComponent<ImageEfect>();
     const std::array<std::string*, 15> frames = {
         &flipbook.ef1,  &flipbook.ef2,  &flipbook.ef3,  &flipbook.ef4,  &flipbook.ef5,
@@ -31,23 +38,24 @@ void sparkle(engine::Object& root)
 
 }  // namespace
 
-void addMenuTemplates(MenuParts& parts)
+// The sound effects and the effects that the menu's controllers make copies of.
+void addTemplates(Parts& parts)
 {
     engine::Scene& scene = parts.scene;
-    parts.menu.SEdnsoundpfb = soundTemplate(scene, "SEdnsound", "reveal");
-    parts.photo.SEpoPfb = soundTemplate(scene, "SEpo", "slot_tick");
-    parts.photo.SEpiponpfb = soundTemplate(scene, "SEpipon", "tile");
-    parts.daily.SEsyarannnPfb = soundTemplate(scene, "SEsyarannn", "coin");
+    parts.menu.SEdnsoundpfb = soundEffect(scene, sounds::dnsound);
+    parts.photo.SEpoPfb = soundEffect(scene, "SEpo");
+    parts.photo.SEpiponpfb = soundEffect(scene, "SEpipon");
+    parts.daily.SEsyarannnPfb = soundEffect(scene, sounds::syarannn);
 
     parts.photo.ImageEfectObj = scene.addTemplate("ImageEfect", sparkle);
     parts.daily.ImageCoinAnimePfb = scene.addTemplate("ImageCoinAnime", [](engine::Object& root) {
-        root.transform().size = {56.0f, 56.0f};
-        widgets::fill(root, "coin", widgets::colour::white, false);
+        picture(root, "coin", 56.0f);
         root.addComponent<ImageCoinAnime>();
     });
     parts.daily.ImageStarAnimePfb = scene.addTemplate("ImageStarAnime", [](engine::Object& root) {
-        root.transform().size = {48.0f, 48.0f};
-        widgets::fill(root, "star", widgets::colour::white, false);
+        picture(root, "star", 48.0f);
         root.addComponent<ImageStarAnime>();
     });
 }
+
+}  // namespace menu_scene

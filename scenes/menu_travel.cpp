@@ -1,115 +1,117 @@
 #include <string>
 
 #include "effects/node_on_off_controller.h"
-#include "engine/ui/button.h"
 #include "scenes/menu_parts.h"
-#include "scenes/widgets.h"
 
-// The travel panel: the shown destination's photo under its cover tiles, its title, the coins,
-// the win and the tiles opened of it, the list of destinations reached, and the buttons to the
-// slot machine and the level select.
+namespace menu_scene {
+
+using layout::on;
+using layout::TextLook;
+namespace base = layout::colors;
 
 namespace {
-
-using widgets::call;
-using widgets::colour::coral;
-using widgets::colour::gold;
 
 // The photo is 4:3; 6 x 4 tiles cover it. With a spin winning about 3.2 tiles on average, a
 // destination takes some eight spins (the daily bonus pays one a day), and the best hand (100
 // tiles) opens a whole destination and carries most of its win on to the next ones.
 constexpr int kTileColumns = 6;
 constexpr int kTileRows = 4;
-constexpr engine::Vector2 kPhoto{640.0f, 480.0f};
+constexpr layout::Box kPhoto{0.0f, 256.0f, 640.0f, 480.0f};
 
-void buildHeader(MenuParts& parts, engine::Object& travel)
+// Back button, the shown destination's title; the coins and the tiles opened of the last win.
+void addHeader(Parts& parts, engine::Object& travel)
 {
+    engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    photo.ButtonP2BackObj = widgets::iconButton(travel, "ButtonBack", "icon_back", {-310.0f, 592.0f}, 68.0f,
-                                                call(parts.menu, &MenuController::Panel2CloseButtonOnClick));
-    photo.TextWorldName = widgets::text(travel, "TextWorldName", "", {40.0f, 592.0f}, {600.0f, 64.0f},
-                                        {.size = 36, .bold = true, .fit = true});
+    photo.ButtonP2BackObj = roundButton(scene, &travel, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f}, "icon_back",
+                                        on(parts.menu, &MenuController::Panel2CloseButtonOnClick));
+    photo.TextWorldName = layout::text(scene, &travel, "TextWorldName", {40.0f, 592.0f, 600.0f, 64.0f}, "",
+                                       {.size = 36, .bold = true, .bestFit = true});
 
-    engine::Object& coins = widgets::box(travel, "Coins", {0.0f, 526.0f}, {700.0f, 48.0f});
-    widgets::image(coins, "Coin", "coin", {-320.0f, 0.0f}, {40.0f, 40.0f});
-    const widgets::TextStyle balance{
-        .size = 32, .align = engine::TextAlignment::MiddleLeft, .tint = gold, .bold = true, .fit = true};
-    photo.TextSouTensuu = widgets::text(coins, "TextSouTensuu", "", {-130.0f, 0.0f}, {330.0f, 48.0f}, balance);
-    photo.TextMekuriSuu = widgets::text(coins, "TextMekuriSuu", "", {230.0f, 0.0f}, {220.0f, 48.0f},
-                                        {.size = 32, .align = engine::TextAlignment::MiddleRight, .bold = true});
+    engine::Object& coins = layout::node(scene, &travel, "Coins", {0.0f, 526.0f, 700.0f, 48.0f});
+    layout::image(scene, &coins, "Coin", {-320.0f, 0.0f, 40.0f, 40.0f}, "coin");
+    photo.TextSouTensuu =
+        layout::text(scene, &coins, "TextSouTensuu", {-130.0f, 0.0f, 330.0f, 48.0f}, "",
+                     {.size = 32, .alignment = engine::TextAlignment::MiddleLeft, .color = base::gold, .bold = true,
+                      .bestFit = true});
+    photo.TextMekuriSuu = layout::text(scene, &coins, "TextMekuriSuu", {230.0f, 0.0f, 220.0f, 48.0f}, "",
+                                       {.size = 32, .alignment = engine::TextAlignment::MiddleRight, .bold = true});
 }
 
-void buildPhoto(MenuParts& parts, engine::Object& travel)
+// The photo with its cover tiles, and the layer of the sparkles where tiles come off.
+void addPhoto(Parts& parts, engine::Object& travel)
 {
-    engine::Object& photo = widgets::box(travel, "ImageMain", {0.0f, 256.0f}, kPhoto);
-    widgets::fill(photo, "world_00", widgets::colour::white, false);
-    const engine::Vector2 tile{kPhoto.x / kTileColumns, kPhoto.y / kTileRows};
-    for (int row = 0; row < kTileRows; ++row) {
-        for (int column = 0; column < kTileColumns; ++column) {
-            const engine::Vector2 at{-kPhoto.x / 2 + tile.x * (column + 0.5f), kPhoto.y / 2 - tile.y * (row + 0.5f)};
-            engine::Object& cover = widgets::box(photo, "ImageP" + std::to_string(row * kTileColumns + column), at, tile);
-            widgets::fill(cover, "photo_tile", widgets::colour::white, false);
-            parts.photo.ImagePs.push_back(cover);
-        }
-    }
+    engine::Scene& scene = parts.scene;
+    engine::Object& photo = layout::image(scene, &travel, "ImageMain", kPhoto, "world_00");
+    layout::grid(photo, kTileColumns, kTileRows, 0.0f, [&](int index, layout::Box box) {
+        parts.photo.ImagePs.push_back(layout::image(scene, &photo, "ImageP" + std::to_string(index), box, "photo_tile"));
+    });
     parts.photo.ImageMain = photo;
-    parts.photo.PanelBackObj = widgets::box(photo, "Flipbooks", {0.0f, 0.0f}, kPhoto);
+    parts.photo.PanelBackObj = layout::node(scene, &photo, "Flipbooks", {0.0f, 0.0f, kPhoto.w, kPhoto.h});
 }
 
-void buildNotices(MenuParts& parts, engine::Object& travel)
+void addNotices(Parts& parts, engine::Object& travel)
 {
+    engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    photo.TextWinNum = widgets::text(travel, "TextWinNum", "", {0.0f, -26.0f}, {640.0f, 68.0f},
-                                     {.size = 26, .tint = coral, .bold = true});
-    engine::Object& band = widgets::box(travel, "Hints", {0.0f, -92.0f}, {640.0f, 48.0f});
-    photo.TextHuukeiObj = widgets::text(band, "TextHuukei", "スロットを回して、写真のパネルをめくろう！", {0.0f, 0.0f},
-                                        {640.0f, 48.0f}, {.size = 24, .fit = true}).object();
-    photo.TextTsuikaObj = widgets::text(band, "TextTsuika", "全50か所の旅を達成しました。おめでとう！", {0.0f, 0.0f},
-                                        {640.0f, 48.0f}, {.size = 24, .tint = gold, .bold = true, .fit = true}).object();
-    photo.TextFirstSetsumei = widgets::text(travel, "TextFirstSetsumei", "まずはパズルでコインをためよう！ スロットは1回1000coin",
-                                            {0.0f, -466.0f}, {640.0f, 40.0f}, {.size = 22, .fit = true}).object();
+    photo.TextWinNum = layout::text(scene, &travel, "TextWinNum", {0.0f, -26.0f, 640.0f, 68.0f}, "",
+                                    {.size = 26, .color = base::coral, .bold = true});
+    // Never both at once: every destination is uncovered once all are completed.
+    engine::Object& band = layout::node(scene, &travel, "Hints", {0.0f, -92.0f, 640.0f, 48.0f});
+    photo.TextHuukeiObj = layout::text(scene, &band, "TextHuukei", {0.0f, 0.0f, 640.0f, 48.0f},
+                                       "スロットを回して、写真のパネルをめくろう！", {.size = 24, .bestFit = true})
+                              .object();
+    photo.TextTsuikaObj = layout::text(scene, &band, "TextTsuika", {0.0f, 0.0f, 640.0f, 48.0f},
+                                       "全50か所の旅を達成しました。おめでとう！",
+                                       {.size = 24, .color = base::gold, .bold = true, .bestFit = true})
+                              .object();
+    photo.TextFirstSetsumei = layout::text(scene, &travel, "TextFirstSetsumei", {0.0f, -466.0f, 640.0f, 40.0f},
+                                           "まずはパズルでコインをためよう！ スロットは1回1000coin",
+                                           {.size = 22, .bestFit = true})
+                                  .object();
 }
 
 // A row: child 0 the button with its image and the destination's text; hidden outside the list.
 void destinationRow(engine::Object& root)
 {
+    engine::Scene& scene = root.scene();
     root.transform().size = {600.0f, 56.0f};
-    engine::Object& face = widgets::box(root, "Button", {0.0f, 0.0f}, {600.0f, 56.0f});
-    widgets::fill(face, "white");
-    face.addComponent<engine::Button>();
-    widgets::text(face, "Text", "", {0.0f, 0.0f}, {570.0f, 50.0f},
-                  {.size = 26, .align = engine::TextAlignment::MiddleLeft, .fit = true});
+    engine::Object& face = codeButton(scene, &root, "Button", {0.0f, 0.0f, 600.0f, 56.0f}, "white");
+    layout::text(scene, &face, "Text", {0.0f, 0.0f, 570.0f, 50.0f}, "",
+                 {.size = 26, .alignment = engine::TextAlignment::MiddleLeft, .bestFit = true});
     root.addComponent<NodeOnOffController>().MyButton = face;
 }
 
-void buildDestinationList(MenuParts& parts, engine::Object& travel)
+// The destinations reached, over the latest completed one's photo; the rows' visibility window
+// is the viewport's children 1 (top) and 2 (bottom).
+void addDestinationList(Parts& parts, engine::Object& travel)
 {
-    engine::Object& back = widgets::box(travel, "PanelScrollBack", {0.0f, -282.0f}, {640.0f, 316.0f});
-    widgets::fill(back, "white", widgets::colour::veil, false);
-    widgets::Scroll list = widgets::list(back, "WorldNameList", {0.0f, 0.0f}, {620.0f, 300.0f}, 6.0f);
-    widgets::box(list.viewport, "Top", {0.0f, 0.0f}, {0.0f, 0.0f});
-    widgets::box(list.viewport, "Bottom", {0.0f, -300.0f}, {0.0f, 0.0f});
+    engine::Scene& scene = parts.scene;
+    engine::Object& back =
+        passThrough(layout::image(scene, &travel, "PanelScrollBack", {0.0f, -282.0f, 640.0f, 316.0f}, "white", colors::veil));
+    layout::Scroll list = layout::list(scene, &back, "WorldNameList", {0.0f, 0.0f, 620.0f, 300.0f}, 6.0f);
+    layout::node(scene, &list.viewport, "Top", {0.0f, 0.0f, 0.0f, 0.0f});
+    layout::node(scene, &list.viewport, "Bottom", {0.0f, -300.0f, 0.0f, 0.0f});
     parts.photo.PanelScrollBackObj = back;
     parts.photo.Content = list.content;
-    parts.photo.NodePfb = parts.scene.addTemplate("Node", destinationRow);
+    parts.photo.NodePfb = scene.addTemplate("Node", destinationRow);
 }
 
-void buildButtons(MenuParts& parts, engine::Object& travel)
+void addButtons(Parts& parts, engine::Object& travel)
 {
-    widgets::button(travel, "ButtonBuy", "スロットを回す", {-170.0f, -560.0f}, {320.0f, 100.0f},
-                    call(parts.photo, &PhotoController::BuyButtonOnClick), "button_gold");
-    widgets::button(travel, "ButtonGame", "パズルで遊ぶ", {170.0f, -560.0f}, {320.0f, 100.0f},
-                    call(parts.photo, &PhotoController::GameButtonOnClick), "button_green");
+    layout::labelButton(parts.scene, &travel, "ButtonBuy", {-170.0f, -560.0f, 320.0f, 100.0f}, "button_gold",
+                        "スロットを回す", kButtonLabel, on(parts.photo, &PhotoController::BuyButtonOnClick));
+    layout::labelButton(parts.scene, &travel, "ButtonGame", {170.0f, -560.0f, 320.0f, 100.0f}, "button_green",
+                        "パズルで遊ぶ", kButtonLabel, on(parts.photo, &PhotoController::GameButtonOnClick));
 }
 
-// Short notices over the panel and the slot machine; they catch no presses.
-void buildToasts(MenuParts& parts, engine::Object& travel)
+// Short notices over the panel and the slot machine; they take no presses.
+void addToasts(Parts& parts, engine::Object& travel)
 {
-    const auto toast = [&travel](std::string name, std::string message) -> engine::Object& {
-        engine::Object& card = widgets::box(travel, std::move(name), {0.0f, -26.0f}, {600.0f, 120.0f});
-        widgets::fill(card, "panel", widgets::colour::white, false);
-        widgets::text(card, "Text", std::move(message), {0.0f, 0.0f}, {560.0f, 96.0f},
-                      {.size = 28, .tint = coral, .bold = true, .fit = true});
+    const auto toast = [&](std::string name, std::string message) -> engine::Object& {
+        engine::Object& card = passThrough(layout::panel(parts.scene, &travel, std::move(name), {0.0f, -26.0f, 600.0f, 120.0f}));
+        layout::text(parts.scene, &card, "Text", {0.0f, 0.0f, 560.0f, 96.0f}, std::move(message),
+                     {.size = 28, .color = base::coral, .bold = true, .bestFit = true});
         card.setActive(false);
         return card;
     };
@@ -119,21 +121,24 @@ void buildToasts(MenuParts& parts, engine::Object& travel)
 
 }  // namespace
 
-void buildTravel(MenuParts& parts)
+// The travel panel over a background of the latest completed destination's photo.
+void addTravel(Parts& parts)
 {
-    engine::Object& travel = widgets::screen(parts.scene, "PanelTravel", false);
-    engine::Object& backdrop = widgets::box(travel, "Panel2ImageBack", {0.0f, 0.0f}, widgets::kCanvas);
-    widgets::fill(backdrop, "bg_menu");
-    widgets::image(travel, "Veil", "white", {0.0f, 0.0f}, widgets::kCanvas, widgets::colour::veil);
-    parts.photo.Panel2ImageBackObj = backdrop;
+    engine::Scene& scene = parts.scene;
+    engine::Object& travel = layout::node(scene, nullptr, "PanelTravel", layout::kFullCanvas);
+    parts.photo.Panel2ImageBackObj = layout::image(scene, &travel, "Panel2ImageBack", layout::kFullCanvas, "bg_menu");
+    passThrough(layout::image(scene, &travel, "Veil", layout::kFullCanvas, "white", colors::veil));
     parts.menu.Panel2Obj = travel;
 
-    buildHeader(parts, travel);
-    buildPhoto(parts, travel);
-    buildNotices(parts, travel);
-    buildDestinationList(parts, travel);
-    buildButtons(parts, travel);
-    buildSlotMachine(parts, travel);
-    buildLevelSelect(parts, travel);
-    buildToasts(parts, travel);
+    addHeader(parts, travel);
+    addPhoto(parts, travel);
+    addNotices(parts, travel);
+    addDestinationList(parts, travel);
+    addButtons(parts, travel);
+    addSlotMachine(parts, travel);
+    addLevelSelect(parts, travel);
+    addToasts(parts, travel);
+    travel.setActive(false);
 }
+
+}  // namespace menu_scene

@@ -1,89 +1,94 @@
 #include <string>
 
 #include "scenes/menu_parts.h"
-#include "scenes/widgets.h"
 
-// The word book: twenty registered words a page with page buttons, the empty-book notice, and the
-// explanation pop-up with its registration tick and pronunciation.
+namespace menu_scene {
+
+using layout::on;
+namespace base = layout::colors;
 
 namespace {
-
-using widgets::call;
-
-constexpr engine::Color kPaper{0.98f, 0.96f, 0.92f, 1.0f};
 
 // A row: an image on its root; children 0 number and headword, 1 gloss, 2 explain, 3 speak.
 void wordRow(engine::Object& root)
 {
+    engine::Scene& scene = root.scene();
     root.transform().size = {660.0f, 56.0f};
-    widgets::fill(root, "white", widgets::colour::white, false);
-    widgets::text(root, "Headword", "", {-150.0f, 0.0f}, {330.0f, 50.0f},
-                  {.size = 26, .align = engine::TextAlignment::MiddleLeft, .bold = true, .fit = true});
-    widgets::text(root, "Gloss", "", {105.0f, 0.0f}, {170.0f, 50.0f},
-                  {.size = 20, .align = engine::TextAlignment::MiddleLeft, .fit = true});
-    widgets::button(root, "ButtonKaisetsu", "解説", {238.0f, 0.0f}, {84.0f, 46.0f}, {}, "button_blue", 22);
-    widgets::iconButton(root, "ButtonOnsei", "icon_speaker", {306.0f, 0.0f}, 44.0f, {});
+    root.addComponent<engine::Image>().sprite = "white";
+    layout::text(scene, &root, "Headword", {-150.0f, 0.0f, 330.0f, 50.0f}, "",
+                 {.size = 26, .alignment = engine::TextAlignment::MiddleLeft, .bold = true, .bestFit = true});
+    layout::text(scene, &root, "Gloss", {105.0f, 0.0f, 170.0f, 50.0f}, "",
+                 {.size = 20, .alignment = engine::TextAlignment::MiddleLeft, .bestFit = true});
+    engine::Object& explain = codeButton(scene, &root, "ButtonKaisetsu", {238.0f, 0.0f, 84.0f, 46.0f}, "button_blue");
+    layout::TextLook small = kButtonLabel;
+    small.size = 22;
+    layout::text(scene, &explain, "Label", {0.0f, 0.0f, 76.0f, 40.0f}, "解説", small);
+    engine::Object& speak = codeButton(scene, &root, "ButtonOnsei", {306.0f, 0.0f, 44.0f, 44.0f}, "button_round");
+    speak.getComponent<engine::Image>().color = colors::sky;
+    layout::image(scene, &speak, "Icon", {0.0f, 0.0f, 28.0f, 28.0f}, "icon_speaker");
 }
 
-void buildExplanation(MenuParts& parts, engine::Object& book)
+// The explanation over the word book: the headword, the body in a scroll view, the registration
+// button with its tick, pronunciation and close.
+void addExplanation(Parts& parts, engine::Object& book)
 {
+    engine::Scene& scene = parts.scene;
     MenuController& menu = parts.menu;
-    engine::Object& panel = widgets::box(book, "PanelKaisetsu", {0.0f, 0.0f}, widgets::kCanvas);
-    widgets::dimmer(panel);
-    panel.setActive(false);
-    engine::Object& card = widgets::card(panel, "Card", {0.0f, 0.0f}, {680.0f, 1160.0f});
-    menu.TextTop =
-        widgets::text(card, "TextTop", "", {0.0f, 520.0f}, {500.0f, 70.0f}, {.size = 44, .bold = true, .fit = true});
-    widgets::iconButton(card, "ButtonClose", "icon_close", {290.0f, 520.0f}, 68.0f,
-                        call(menu, &MenuController::PanelKaisetsuCloseButtonOnClick), widgets::colour::coral);
+    engine::Object& panel = layout::modal(scene, &book, "PanelKaisetsu");
+    engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 0.0f, 680.0f, 1160.0f});
+    menu.TextTop = layout::text(scene, &card, "TextTop", {0.0f, 520.0f, 500.0f, 70.0f}, "",
+                                {.size = 44, .bold = true, .bestFit = true});
+    roundButton(scene, &card, "ButtonClose", {290.0f, 520.0f, 68.0f, 68.0f}, "icon_close",
+                on(menu, &MenuController::PanelKaisetsuCloseButtonOnClick), base::coral);
 
-    widgets::Scroll body = widgets::verticalScroll(card, "Body", {0.0f, 40.0f}, {620.0f, 860.0f}, 860.0f);
+    layout::Scroll body = layout::verticalScroll(scene, &card, "Body", {0.0f, 40.0f, 620.0f, 860.0f}, 860.0f);
     body.view.fitContentToText = true;
     menu.TextContent = body.content.addComponent<engine::Text>();
     menu.TextContent->fontSize = 26;
     menu.TextContent->lineSpacing = 1.15f;
-    menu.TextContent->color = widgets::colour::navy;
+    menu.TextContent->color = base::ink;
     menu.TextContentObj = body.content;
 
-    engine::Object& enter = widgets::button(card, "ButtonMyTouroku", "", {-160.0f, -480.0f}, {300.0f, 100.0f},
-                                            call(menu, &MenuController::MyTourokuButtonOnClick), "button_green");
-    engine::Image& box = widgets::image(enter, "TickBox", "tick_box", {-104.0f, 4.0f}, {56.0f, 56.0f});
-    menu.ImageCheckObj = widgets::image(box.object(), "ImageCheck", "tick", {0.0f, 0.0f}, {56.0f, 56.0f}).object();
-    widgets::text(enter, "Caption", "単語帳に登録", {36.0f, 4.0f}, {200.0f, 80.0f},
-                  {.size = 28, .tint = widgets::colour::white, .bold = true, .fit = true});
+    engine::Object& enter = layout::button(scene, &card, "ButtonMyTouroku", {-160.0f, -480.0f, 300.0f, 100.0f},
+                                           "button_green", on(menu, &MenuController::MyTourokuButtonOnClick));
+    engine::Object& tickBox = layout::image(scene, &enter, "TickBox", {-104.0f, 4.0f, 56.0f, 56.0f}, "tick_box");
+    menu.ImageCheckObj = layout::image(scene, &tickBox, "ImageCheck", {0.0f, 0.0f, 56.0f, 56.0f}, "tick");
+    layout::text(scene, &enter, "Label", {36.0f, 4.0f, 200.0f, 80.0f}, "単語帳に登録", kButtonLabel);
 
-    engine::Object& speak = widgets::button(card, "ButtonOnsei", "", {180.0f, -480.0f}, {280.0f, 100.0f},
-                                            call(menu, &MenuController::OnseiButtonOnClick));
-    widgets::image(speak, "Icon", "icon_speaker", {-80.0f, 4.0f}, {56.0f, 56.0f});
-    widgets::text(speak, "Caption", "発音", {36.0f, 4.0f}, {160.0f, 80.0f},
-                  {.size = 30, .tint = widgets::colour::white, .bold = true});
+    engine::Object& speak = layout::button(scene, &card, "ButtonOnsei", {180.0f, -480.0f, 280.0f, 100.0f},
+                                           "button_blue", on(menu, &MenuController::OnseiButtonOnClick));
+    layout::image(scene, &speak, "Icon", {-80.0f, 4.0f, 56.0f, 56.0f}, "icon_speaker");
+    layout::text(scene, &speak, "Label", {36.0f, 4.0f, 160.0f, 80.0f}, "発音", kButtonLabel);
     menu.PanelKaisetsuObj = panel;
+    panel.setActive(false);
 }
 
 }  // namespace
 
-void buildWordBook(MenuParts& parts)
+// The word book: twenty registered words a page, page buttons and label, the empty-book notice.
+void addWordBook(Parts& parts)
 {
+    engine::Scene& scene = parts.scene;
     MenuController& menu = parts.menu;
-    engine::Object& book = widgets::screen(parts.scene, "PanelMyList", false);
-    widgets::fill(book, "white", kPaper);
-    widgets::iconButton(book, "ButtonBack", "icon_back", {-310.0f, 592.0f}, 68.0f,
-                        call(menu, &MenuController::MyListCloseButtonOnClick));
-    widgets::text(book, "Title", "単語帳", {0.0f, 592.0f}, {400.0f, 64.0f}, {.size = 40, .bold = true});
+    engine::Object& book = page(scene, "PanelMyList", "単語帳", on(menu, &MenuController::MyListCloseButtonOnClick));
 
-    widgets::Scroll list = widgets::list(book, "MyList", {0.0f, 30.0f}, {680.0f, 1000.0f}, 4.0f);
+    layout::Scroll list = layout::list(scene, &book, "MyList", {0.0f, 30.0f, 680.0f, 1000.0f}, 4.0f);
     menu.Content = list.content;
-    menu.PanelNodePfb = parts.scene.addTemplate("PanelNode", wordRow);
-    menu.TextNothingObj = widgets::text(list.viewport, "TextNothing",
-                                        "単語帳にはまだ単語がありません。\nパズルの解説画面で「単語帳に登録」を押すと、ここに集まります。",
-                                        {0.0f, -200.0f}, {600.0f, 200.0f}, {.size = 28}).object();
+    menu.PanelNodePfb = scene.addTemplate("PanelNode", wordRow);
+    menu.TextNothingObj = layout::text(scene, &list.viewport, "TextNothing", {0.0f, -200.0f, 600.0f, 200.0f},
+                                       "単語帳にはまだ単語がありません。\nパズルの解説画面で「単語帳に登録」を押すと、ここに集まります。",
+                                       {.size = 28})
+                              .object();
     menu.TextNothingObj->setActive(false);
 
-    widgets::iconButton(book, "ButtonPageDn", "icon_prev", {-250.0f, -540.0f}, 84.0f,
-                        call(menu, &MenuController::PageDnButtonClick));
-    menu.TextPage = widgets::text(book, "TextPage", "", {0.0f, -540.0f}, {300.0f, 90.0f}, {.size = 28, .bold = true});
-    widgets::iconButton(book, "ButtonPageUp", "icon_next", {250.0f, -540.0f}, 84.0f,
-                        call(menu, &MenuController::PageUpButtonClick));
+    roundButton(scene, &book, "ButtonPageDn", {-250.0f, -540.0f, 84.0f, 84.0f}, "icon_prev",
+                on(menu, &MenuController::PageDnButtonClick));
+    menu.TextPage = layout::text(scene, &book, "TextPage", {0.0f, -540.0f, 300.0f, 90.0f}, "", {.size = 28, .bold = true});
+    roundButton(scene, &book, "ButtonPageUp", {250.0f, -540.0f, 84.0f, 84.0f}, "icon_next",
+                on(menu, &MenuController::PageUpButtonClick));
     menu.PanelMyListObj = book;
-    buildExplanation(parts, book);
+    addExplanation(parts, book);
+    book.setActive(false);
 }
+
+}  // namespace menu_scene

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "vocabulary/list_access.h"
 #include "vocabulary/pronunciation_lists.h"
 #include "vocabulary/word_entry.h"
 
@@ -25,6 +27,7 @@ public:
     engine::Ref<engine::Object> OnseiListObj;
     PronunciationTemplate pickupOnseiObj;
 
+    // Inline: the crossword builder calls it for every word number of every scan.
     void PickUpTangoGet();
 
     // Entries counted in list N (1 to 10) by the start step; 0 before it.
@@ -36,3 +39,15 @@ protected:
 private:
     std::array<int, kListCount> listSuu_{};
 };
+
+[[gnu::always_inline]] inline void ListConect::PickUpTangoGet()
+{
+    const auto number = static_cast<std::uint32_t>(pickupNum);
+    if (number >= static_cast<std::uint32_t>(kWordsPerList * kListCount)) {
+        return;
+    }
+    const int list = static_cast<int>(number) / kWordsPerList + 1;
+    const auto index = static_cast<std::size_t>(number % kWordsPerList);
+    pickupTangos = &wordListOn(*ListObj, list).at(index);
+    pickupOnseiObj = pronunciationListOn(*OnseiListObj, list).at(index);
+}

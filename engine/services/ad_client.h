@@ -14,7 +14,7 @@ public:
     virtual ~AdClient() = default;
 
     virtual std::unique_ptr<Interstitial> createInterstitial(std::string unitId) = 0;
-    virtual std::unique_ptr<Banner> createBanner(std::string unitId) = 0;
+    virtual std::unique_ptr<Banner> createBanner(std::string unitId, BannerPosition position) = 0;
 };
 
 }  // namespace engine

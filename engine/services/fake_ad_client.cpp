@@ -107,10 +107,11 @@ std::unique_ptr<Interstitial> FakeAdClient::createInterstitial(std::string unitI
     return std::unique_ptr<Interstitial>(new FakeInterstitial(mainThread_, record_, number, std::move(unitId)));
 }
 
-std::unique_ptr<Banner> FakeAdClient::createBanner(std::string unitId)
+std::unique_ptr<Banner> FakeAdClient::createBanner(std::string unitId, BannerPosition position)
 {
     const int number = ++record_->bannersMade;
-    record_->calls.push_back("create banner " + std::to_string(number) + " " + unitId);
+    record_->calls.push_back("create banner " + std::to_string(number) + " " + unitId + " at " +
+                             std::to_string(static_cast<int>(position)));
     return std::make_unique<FakeBanner>(record_, number);
 }
 

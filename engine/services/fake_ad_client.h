@@ -61,10 +61,10 @@ public:
     ~FakeAdClient() override;
 
     std::unique_ptr<Interstitial> createInterstitial(std::string unitId) override;
-    std::unique_ptr<Banner> createBanner(std::string unitId) override;
+    std::unique_ptr<Banner> createBanner(std::string unitId, BannerPosition position) override;
 
     // In order, as "create interstitial 1 <unit>", "load interstitial 1",
-    // "show interstitial 1", "destroy interstitial 1", "create banner 1 <unit>",
+    // "show interstitial 1", "destroy interstitial 1", "create banner 1 <unit> at <position number>",
     // "load banner 1".
     const std::vector<std::string>& calls() const;
     // Interstitials made and not yet deleted, oldest first.

@@ -11,13 +11,9 @@ CommandLine parse(std::vector<std::string> args) { return parseCommandLine(args)
 
 TEST(CommandLine, ReadsEachOption)
 {
-    const CommandLine line = parse({"--data-dir", "/tmp/d", "--screenshot", "Menu", "title", "out.png", "--help"});
+    const CommandLine line = parse({"--data-dir", "/tmp/d", "--help"});
     EXPECT_TRUE(line.help);
     EXPECT_EQ(line.storeArgs, (std::vector<std::string>{"--data-dir", "/tmp/d"}));
-    ASSERT_TRUE(line.screenshot);
-    EXPECT_EQ(line.screenshot->scene, "Menu");
-    EXPECT_EQ(line.screenshot->state, "title");
-    EXPECT_EQ(line.screenshot->file, "out.png");
 }
 
 TEST(CommandLine, NothingMeansPlay)
@@ -25,7 +21,6 @@ TEST(CommandLine, NothingMeansPlay)
     const CommandLine line = parse({});
     EXPECT_FALSE(line.help);
     EXPECT_TRUE(line.storeArgs.empty());
-    EXPECT_FALSE(line.screenshot);
 }
 
 TEST(CommandLine, ReadsTheDrivingOptions)
@@ -54,14 +49,14 @@ TEST(CommandLine, RefusesUnknownArgumentsAndMissingValues)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--fullscreen"}, {"--data-dir"}, {"--data-dir", ""}, {"--data-dir", "--help"},
-             {"--screenshot", "Menu", "title"}, {"stray"}}) {
+             {"--screenshot"}, {"stray"}}) {
         EXPECT_THROW(parse(args), std::invalid_argument) << args.front();
     }
 }
 
 TEST(CommandLine, UsageNamesEveryOption)
 {
-    for (const char* option : {"--help", "--data-dir", "--screenshot", "LEXIGRID_DATA_DIR"}) {
+    for (const char* option : {"--help", "--data-dir", "LEXIGRID_DATA_DIR"}) {
         EXPECT_NE(usage().find(option), std::string::npos) << option;
     }
 }

@@ -2,30 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/japanese_font.h"
 #include "desktop/offscreen.h"
-#include "engine/scene.h"
-#include "engine/services/fixed_network.h"
-#include "engine/services/recording_log.h"
-#include "engine/test_host.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "tests/desktop/front_end_rig.h"
 
 namespace desktop {
 namespace {
 
 class Screen : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        host.load("T", [this](engine::Scene& s) {
-            engine::Object& button = s.createObject("Button");
-            button.transform().size = {720, 1280};
-            button.addComponent<engine::Image>();
-            button.addComponent<engine::Button>().addSceneListener([this] { ++clicks; });
-        });
-        host.step();
-    }
     void tap(engine::Vector2 point)
     {
         frontEnd.pointerDown(point);
@@ -33,29 +17,20 @@ protected:
     }
     void showAd()
     {
-        ad = ads.createInterstitial("unit");
+        ad = rig.ads.createInterstitial("unit");
         ad->setClosedHandler([this] { ++closed; });
         ad->load();
-        ads.advance(LocalAdClient::loadSeconds);
+        rig.ads.advance(LocalAdClient::loadSeconds);
         ad->show();
     }
     static engine::Vector2 centre(engine::Rect r) { return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2}; }
-    static PangoText& text()
-    {
-        static PangoText shared(japaneseFontFamily());
-        return shared;
-    }
 
-    engine::TestHost host;
-    engine::FixedNetwork network{true};
-    LocalAdClient ads{host.services.mainThread, network};
-    engine::RecordingLog log;
     Offscreen frame{720, 1280};
-    SpriteCatalogue sprites{LEXIGRID_ASSETS_DIR, log};
-    Painter painter{frame.renderer(), sprites, text()};
-    FrontEnd frontEnd{host.engine, ads, painter};
+    FrontEndRig rig{frame.renderer(), {}, {720, 1280}};
+    FrontEnd& frontEnd = rig.frontEnd;
+    LocalAdClient& ads = rig.ads;
+    const int& clicks = rig.clicks;
     std::unique_ptr<engine::Interstitial> ad;
-    int clicks = 0;
     int closed = 0;
 };
 
@@ -75,7 +50,7 @@ TEST_F(Screen, TheInterstitialCardTakesEveryPressUntilItsButtonClosesIt)
     ASSERT_NE(ads.shown(), nullptr);
     tap(centre(CardLayout(card).button));
     EXPECT_EQ(ads.shown(), nullptr);
-    host.step();
+    rig.host.step();
     EXPECT_EQ(closed, 1);
     tap({0, 0});
     EXPECT_EQ(clicks, 1);

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "desktop/japanese_font.h"
+#include "tests/desktop/front_end_rig.h"
 #include "desktop/offscreen.h"
 #include "engine/scene.h"
 #include "engine/services/recording_log.h"
@@ -51,11 +51,7 @@ protected:
         return frame.pixel(static_cast<int>(360 + x), static_cast<int>(640 - y)) | 0xff000000u;
     }
 
-    static PangoText& text()
-    {
-        static PangoText shared(japaneseFontFamily());
-        return shared;
-    }
+    static PangoText& text() { return sharedText(); }
 
     engine::TestHost host;
     engine::RecordingLog log;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "desktop/japanese_font.h"
+#include "tests/desktop/front_end_rig.h"
 
 namespace desktop {
 namespace {
@@ -13,11 +13,7 @@ using engine::TextStyle;
 
 class Text : public ::testing::Test {
 protected:
-    static PangoText& text()
-    {
-        static PangoText shared(japaneseFontFamily());
-        return shared;
-    }
+    static PangoText& text() { return sharedText(); }
 };
 
 TEST_F(Text, FindsAJapaneseFont)

@@ -35,6 +35,13 @@ TEST(SoundEffects, NoTwoSoundTheSame)
     EXPECT_EQ(distinct.size(), soundEffectNames().size());
 }
 
+TEST(SoundEffects, AnAliasSoundsAsItsEffect)
+{
+    EXPECT_FALSE(soundEffectAliases().empty());
+    for (const std::string& alias : soundEffectAliases()) EXPECT_TRUE(synthesiseEffect(alias, 22050)) << alias;
+    EXPECT_EQ(synthesiseEffect("SEdededen", 22050)->samples, synthesiseEffect("chime", 22050)->samples);
+}
+
 TEST(SoundEffects, AnUnknownNameIsNoEffect)
 {
     EXPECT_FALSE(synthesiseEffect("speak:apple", 44100));

@@ -124,9 +124,9 @@ TEST_F(FakeAds, ControlsThatCannotApplyFailLoudly)
 
 TEST_F(FakeAds, RecordsBannersWithTheirUnits)
 {
-    auto banner = ads_.createBanner("banner-unit");
+    auto banner = ads_.createBanner("banner-unit", BannerPosition::bottomLeft);
     banner->load();
-    EXPECT_EQ(ads_.calls(), (std::vector<std::string>{"create banner 1 banner-unit", "load banner 1"}));
+    EXPECT_EQ(ads_.calls(), (std::vector<std::string>{"create banner 1 banner-unit at 4", "load banner 1"}));
 }
 
 }  // namespace

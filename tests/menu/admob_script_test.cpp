@@ -176,7 +176,7 @@ public:
     {
         return std::make_unique<FailingInterstitial>(queue_, loads);
     }
-    std::unique_ptr<engine::Banner> createBanner(std::string) override { return nullptr; }
+    std::unique_ptr<engine::Banner> createBanner(std::string, engine::BannerPosition) override { return nullptr; }
 
     int loads = 0;
 
@@ -201,13 +201,16 @@ TEST(AdmobScript, ALoadFailingAtOnceRetriesOncePerFrameWithoutRecursion)
     EXPECT_EQ(client.loads, 6);
 }
 
-TEST(AdmobScript, TheBannerUsesItsUnitSetting)
+TEST(AdmobScript, TheBannerUsesItsUnitAndPositionSettings)
 {
     AdScene f;
     f.ads->androidAdmobID = "banner-unit";
-    f.ads->RequestBanner();
-    EXPECT_EQ(f.callsSince(2), (std::vector<std::string>{"create banner 1 banner-unit", "load banner 1"}));
     EXPECT_EQ(f.ads->position, AdmobScript::TOP);
+    f.ads->RequestBanner();
+    f.ads->position = AdmobScript::BOTTOM_RIGHT;
+    f.ads->RequestBanner();
+    EXPECT_EQ(f.callsSince(2), (std::vector<std::string>{"create banner 1 banner-unit at 0", "load banner 1",
+                                                         "create banner 2 banner-unit at 5", "load banner 2"}));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "menu/world_list.h"
 #include "menu/world_list2.h"
-#include "tests/support/services_with.h"
 #include "vocabulary/vocabulary_setup.h"
 
 using engine::Object;
@@ -46,7 +45,7 @@ const engine::ObjectTemplate& sound(Scene& scene, const std::string& name)
 
 }  // namespace
 
-MenuRig::MenuRig(RigOptions options) : engine(servicesWith(services, random)), options_(options)
+MenuRig::MenuRig(RigOptions options) : engine(services.services(random)), options_(options)
 {
     engine.registerScene("Main", [](Scene&) {});
     engine.registerScene("Menu", [this](Scene& s) { build(s); });

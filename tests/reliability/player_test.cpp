@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "driver/game_scenes.h"
 #include "driver/monkey.h"
 #include "engine/services/memory_preferences.h"
 #include "menu/progress_keys.h"
@@ -26,7 +25,7 @@ std::string firstLine(const driver::Session& session)
 TEST(Player, PlaysEveryPartOfTheGameWithoutAFault)
 {
     engine::MemoryPreferences store;
-    driver::Session session(store, 11, driver::registerGameScenes, 300.0);
+    driver::Session session(store, 11, 300.0);
     driver::Player player(11);
     for (int frame = 0; frame < 60 * 60 * 40; ++frame) {
         player.act(session);
@@ -50,7 +49,7 @@ namespace {
 TEST(Monkey, PressesAboutBothScenesWithoutAFault)
 {
     engine::MemoryPreferences store;
-    driver::Session session(store, 5, driver::registerGameScenes, 300.0);
+    driver::Session session(store, 5, 300.0);
     driver::Player player(5);
     driver::Monkey monkey(5);
     std::set<std::string> scenes;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,21 +22,28 @@ using engine::Object;
 
 namespace {
 
-// The sprite names of the art catalogue: the names in its tables (ranges "a_0 .. a_5" written
-// out) and the destination pictures.
+// The sprite names of the art catalogue: the names in backticks in its tables' first column
+// (a range "`a_0` .. `a_5`" written out) and the destination pictures.
 std::set<std::string> catalogue()
 {
     std::ifstream in(std::string(LEXIGRID_TEST_DATA_DIR) + "/../../assets/README.md");
     std::set<std::string> names;
-    const std::regex name("`([a-z0-9_]+)`");
-    const std::regex range("`([a-z_]+)([0-9]+)` \\.\\. `[a-z_]+([0-9]+)`");
     for (std::string line; std::getline(in, line);) {
         if (!line.starts_with("| `")) continue;
-        const std::string first = line.substr(0, line.find('|', 1));
-        for (std::sregex_iterator it(first.begin(), first.end(), name), end; it != end; ++it) names.insert((*it)[1]);
-        std::smatch r;
-        if (std::regex_search(first, r, range)) {
-            for (int i = std::stoi(r[2]); i <= std::stoi(r[3]); ++i) names.insert(r[1].str() + std::to_string(i));
+        const std::string cell = line.substr(0, line.find('|', 1));
+        std::vector<std::string> quoted;
+        for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open + 1)) {
+            const std::size_t close = cell.find('`', open + 1);
+            quoted.push_back(cell.substr(open + 1, close - open - 1));
+            open = close;
+        }
+        names.insert(quoted.begin(), quoted.end());
+        if (cell.find(" .. ") != std::string::npos && quoted.size() == 2) {
+            const std::size_t digits = quoted[0].find_last_not_of("0123456789") + 1;
+            const std::string stem = quoted[0].substr(0, digits);
+            for (int i = std::stoi(quoted[0].substr(digits)); i <= std::stoi(quoted[1].substr(digits)); ++i) {
+                names.insert(stem + std::to_string(i));
+            }
         }
     }
     for (int k = 0; k < 50; ++k) names.insert((k < 10 ? "world_0" : "world_") + std::to_string(k));
@@ -141,7 +147,7 @@ TEST(MenuLayout, EveryTextHasRoomForItsLongestContent)
     expectFits(host, host.component<engine::Text>("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv17/Count"), "99999",
                "clear count");
     expectFits(host, host.component<engine::Text>("PanelMyList/TextPage"), "2981～3000\n/3000", "page");
-    expectFits(host, host.component<engine::Text>("PanelSetting/Card/ButtonVolume/Caption"),
+    expectFits(host, host.component<engine::Text>("PanelSetting/Card/ButtonVolume/Label"),
                "効果音のON/OFFの切り替え\n『現在OFF』", "sound switch");
 
     ListConect& lookup = host.component<ListConect>("WordLookup");

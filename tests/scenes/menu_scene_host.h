@@ -1,32 +1,25 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/engine.h"
-#include "engine/services/seeded_random.h"
-#include "engine/services/test_services.h"
 #include "menu/daily_chance_controller.h"
 #include "menu/menu_controller.h"
 #include "menu/photo_controller.h"
 #include "menu/progress_keys.h"
 #include "scenes/menu_scene.h"
-#include "tests/support/services_with.h"
+#include "tests/support/seeded_host.h"
 
 // The real "Menu" scene on a headless engine with seeded random numbers. "Main" is an empty
-// stand-in, so that a level can be started.
-class MenuSceneHost {
+// stand-in unless a test registers the real one, so that a level can be started.
+class MenuSceneHost : public SeededHost {
 public:
-    MenuSceneHost()
+    MenuSceneHost() : SeededHost(20240307)
     {
-        engine.registerScene(kMenuScene, buildMenuScene);
+        registerMenuScene(engine);
         engine.registerScene("Main", [](engine::Scene&) {});
     }
-
-    engine::TestServices services;
-    engine::SeededRandom random{20240307};
-    engine::Engine engine{servicesWith(services, random)};
 
     // A store whose daily bonus was paid today, so that the bonus panel stays away.
     void bonusPaidToday()
@@ -39,19 +32,13 @@ public:
         engine.loadScene(kMenuScene);
         step();
     }
-    void step(float dt = 1.0f / 60.0f) { engine.step(dt); }
-    void run(float seconds, float dt = 1.0f / 60.0f)
-    {
-        for (float passed = 0.0f; passed < seconds; passed += dt) engine.step(dt);
-    }
 
-    // The object at "Root/Child/...", inactive ones included; fails the test when there is none.
+    // The object at "Root/Child/...", inactive ones included; throws when there is none.
     engine::Object& at(std::string_view path) const
     {
         const std::size_t slash = path.find('/');
-        const std::string_view rootName = path.substr(0, slash);
         for (engine::Object* root : engine.scene().roots()) {
-            if (root->name() != rootName) continue;
+            if (root->name() != path.substr(0, slash)) continue;
             if (slash == std::string_view::npos) return *root;
             if (engine::Object* found = root->findPath(path.substr(slash + 1))) return *found;
         }
@@ -69,6 +56,17 @@ public:
     {
         const engine::Vector3 p = target.transform().position();
         return engine.press({p.x, p.y});
+    }
+
+    // From the title through the travel panel into the level select, by taps; returns the
+    // button of `level`.
+    engine::Object& openLevelSelect(int level)
+    {
+        tap(at("PanelTitle/ButtonStart"));
+        run(0.5f);
+        tap(at("PanelTravel/ButtonGame"));
+        run(0.5f);
+        return at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv" + std::to_string(level) + "/Button");
     }
 
     MenuController& menu() const { return component<MenuController>("MenuController"); }

@@ -88,11 +88,7 @@ TEST(MenuScene, ALevelButtonStartsThePuzzle)
     MenuSceneHost host;
     host.bonusPaidToday();
     host.open();
-    host.tap(host.at("PanelTitle/ButtonStart"));
-    host.run(0.5f);
-    host.tap(host.at("PanelTravel/ButtonGame"));
-    host.run(0.5f);
-    Object& level1 = host.at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv0/Button");
+    Object& level1 = host.openLevelSelect(0);
     ASSERT_TRUE(level1.activeSelf());
     EXPECT_FALSE(host.at("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv1/Button").activeSelf());
     EXPECT_EQ(host.tap(level1), &level1);

@@ -75,6 +75,19 @@ public:
     int freeRun(int dRow, int dCol) const { return c_.FreeRun(dRow, dCol); }
     bool drawCrossingCell() { return c_.DrawCrossingCell(); }
 
+    // One build attempt, states 1 to 3 of a frame; true when every word was placed.
+    bool attempt()
+    {
+        c_.GameMode = 1;
+        c_.SetupLevel();
+        c_.ResetPuzzle();
+        return c_.BuildTangos();
+    }
+    // The full-list scan for word nnn through the current crossing cell.
+    void scanCandidates(int nnn) { c_.CollectCandidates(c_.Lookup(), nnn); }
+    std::size_t candidateCount() const { return c_.candidates_.size(); }
+    long long lookupCount() const { return c_.lookupCount_; }
+
 private:
     GameController1& c_;
 };

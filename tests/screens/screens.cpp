@@ -1,0 +1,192 @@
+#include "tests/screens/screens.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "scenes/game_scenes.h"
+#include "engine/ui/text.h"
+#include "menu/admob_script.h"
+#include "menu/menu_controller.h"
+#include "menu/photo_controller.h"
+#include "menu/progress_keys.h"
+#include "play/game_controller1.h"
+#include "scenes/menu_scene.h"
+#include "tests/support/play_probe.h"
+
+namespace {
+
+using desktop::Headless;
+
+constexpr float settle = 1.5f;
+
+template <class T>
+T& component(Headless& game)
+{
+    for (engine::Object* root : game.engine.scene().roots()) {
+        if (T* found = root->tryGetComponentInChildren<T>(true)) return *found;
+    }
+    throw std::logic_error("the scene holds no such component");
+}
+
+void press(Headless& game, const std::string& name)
+{
+    engine::Object* button = game.engine.find(name);
+    if (!button) throw std::logic_error(name + " is not on screen");
+    game.engine.click(*button);
+}
+
+void openMenu(Headless& game)
+{
+    game.engine.loadScene(kMenuScene);
+    game.run(settle);
+}
+
+void openMenuPanel(Headless& game, void (MenuController::*open)())
+{
+    openMenu(game);
+    (component<MenuController>(game).*open)();
+    game.run(settle);
+}
+
+void openTravelPanel(Headless& game, void (PhotoController::*open)())
+{
+    openMenuPanel(game, &MenuController::StartButtonOnClick);
+    if (open) {
+        (component<PhotoController>(game).*open)();
+        game.run(settle);
+    }
+}
+
+// Steps until the play screen's state is one of the modes, for at most `seconds`.
+void waitForMode(Headless& game, GameController1& controller, std::initializer_list<int> modes, float seconds = 20.0f)
+{
+    for (float passed = 0.0f; passed < seconds; passed += Headless::frameTime) {
+        const int mode = GameController1Probe(controller).GameMode();
+        if (std::find(modes.begin(), modes.end(), mode) != modes.end()) return;
+        game.step();
+    }
+    throw std::logic_error("the play screen did not reach the state it was waited for");
+}
+
+constexpr int waitingForLetters = 5;
+constexpr int answered = 100;
+constexpr int allAnswered = 777;
+constexpr int finished = 888;
+
+GameController1& playLevel(Headless& game, int level)
+{
+    game.preferences.setInt("lexiGrid_GameLevel", level);
+    game.engine.loadScene("Main");
+    game.step();
+    GameController1& controller = component<GameController1>(game);
+    waitForMode(game, controller, {waitingForLetters});
+    game.run(settle);
+    return controller;
+}
+
+std::string keyLetter(const engine::Object& key) { return key.child(0).getComponent<engine::Text>().text; }
+
+// Types the selected word's answer on the letter keys; the answer check starts on the next frame.
+void typeAnswer(Headless& game, GameController1& controller)
+{
+    std::string answer = GameController1Probe(controller).NowTango();
+    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char letter : answer) {
+        for (const auto& key : controller.ButtonMojis) {
+            if (key->activeSelf() && keyLetter(*key) == std::string(1, letter)) {
+                game.engine.click(*key);
+                break;
+            }
+        }
+    }
+    game.step();
+}
+
+void solveEveryWord(Headless& game, GameController1& controller)
+{
+    GameController1Probe probe(controller);
+    for (int word = 0; word < probe.tangoAllSuu(); ++word) {
+        while (probe.NowTangoNumber() != word) controller.NowNumberUpButtonOnClick();
+        typeAnswer(game, controller);
+        waitForMode(game, controller, {answered, allAnswered});
+    }
+    waitForMode(game, controller, {finished});
+    game.run(settle);
+}
+
+const std::vector<ScreenState> states{
+    {"Menu", "title", openMenu},
+    {"Menu", "travel", [](Headless& g) { openTravelPanel(g, nullptr); }},
+    {"Menu", "slot-spinning", [](Headless& g) {
+         openTravelPanel(g, &PhotoController::BuyButtonOnClick);
+         component<PhotoController>(g).SrottoGoButtonOnClick();
+         g.run(2.5f);
+     }},
+    {"Menu", "level-select", [](Headless& g) { openTravelPanel(g, &PhotoController::GameButtonOnClick); }},
+    {"Menu", "word-book", [](Headless& g) { openMenuPanel(g, &MenuController::PanelMyListButtonOnClick); }},
+    {"Menu", "explanation", [](Headless& g) {
+         openMenuPanel(g, &MenuController::PanelMyListButtonOnClick);
+         press(g, "ButtonKaisetsu");
+         g.run(settle);
+     }},
+    {"Menu", "settings", [](Headless& g) { openMenuPanel(g, &MenuController::PanelSettingButtonOnClick); }},
+    {"Menu", "instructions", [](Headless& g) { openMenuPanel(g, &MenuController::PanelSetsumeiButtonOnClick); }},
+    {"Menu", "daily-bonus", [](Headless& g) {
+         progress::setLastBonusDate(g.preferences, "");
+         g.engine.loadScene(kMenuScene);
+         g.run(2.5f);
+     }},
+    {"Main", "level-1", [](Headless& g) { playLevel(g, 0); }},
+    {"Main", "level-18", [](Headless& g) { playLevel(g, 17); }},
+    {"Main", "solved-word", [](Headless& g) {
+         typeAnswer(g, playLevel(g, 0));
+         g.run(2.0f);
+     }},
+    {"Main", "explanation", [](Headless& g) {
+         GameController1& controller = playLevel(g, 0);
+         const int word = GameController1Probe(controller).NowTangoNumber();
+         typeAnswer(g, controller);
+         waitForMode(g, controller, {answered});
+         controller.CrossButtonOnClick(word);
+         g.run(settle);
+     }},
+    {"Main", "reveal-question", [](Headless& g) {
+         playLevel(g, 0).AnswerKakuninButtonOnClick();
+         g.run(settle);
+     }},
+    {"Main", "finish", [](Headless& g) { solveEveryWord(g, playLevel(g, 0)); }},
+    {"Main", "interstitial", [](Headless& g) {
+         playLevel(g, 0);
+         component<AdmobScript>(g).showInterstitial();
+         g.step();
+     }},
+};
+
+}  // namespace
+
+const std::vector<ScreenState>& screenStates() { return states; }
+
+const ScreenState& screenState(const std::string& scene, const std::string& state)
+{
+    std::string known;
+    for (const ScreenState& each : states) {
+        if (each.scene == scene && each.state == state) return each;
+        known += "\n  " + each.scene + " " + each.state;
+    }
+    throw std::invalid_argument("no screen \"" + scene + " " + state + "\"; there are:" + known);
+}
+
+void prepareGame(Headless& game)
+{
+    registerGameScenes(game.engine);
+    engine::Preferences& p = game.preferences;
+    progress::setLastBonusDate(p, progress::dateText(game.calendar.today()));
+    p.setInt("lexiGrid_SouTensuu", 2400);
+    p.setString("lexiGrid_LvClearNum", "50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/12");
+    p.setInt("lexiGrid_GenWorldNum", 10);
+    p.setInt("lexiGrid_NowWorldNum", 10);
+    p.setString("lexiGrid_GenWorldMekuri", "0/2/3/5/7/8/9/11");
+    p.setString("lexiGrid_MyTouroku", "0/15/120/305/1210/2999/42/777");
+}

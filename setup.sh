@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev librsvg2-bin
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpango1.0-dev libcairo2-dev libfontconfig-dev
-  librsvg2-dev libespeak-ng-dev espeak-ng-data fonts-noto-cjk xvfb xauth)
+  librsvg2-dev libespeak-ng-dev espeak-ng-data fonts-noto-cjk xvfb xauth clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

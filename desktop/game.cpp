@@ -5,7 +5,7 @@
 #include <iostream>
 #include <random>
 
-#include "desktop/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "desktop/japanese_font.h"
 #include "desktop/store_notice.h"
 #include "engine/services/preferences_path.h"

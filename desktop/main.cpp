@@ -7,6 +7,8 @@
 #include "desktop/command_line.h"
 #include "desktop/events.h"
 #include "desktop/game.h"
+#include "driver/drive.h"
+#include "engine/services/preferences_path.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ int main(int argc, char** argv)
         if (line.help) {
             std::cout << desktop::usage();
             return 0;
+        }
+        if (line.drive) {
+            const auto file = engine::preferencesPath(line.storeArgs, engine::processEnvironment);
+            return driver::drive(*line.drive, file, std::cout, std::cerr);
         }
         return play(line);
     } catch (const std::exception& e) {

@@ -1,5 +1,9 @@
 #include "menu/daily_chance_controller.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "effects/zoom_request.h"
 #include "effects/zoom_up_dn_controller.h"
 #include "engine/engine.h"
@@ -11,6 +15,14 @@ namespace {
 constexpr int kBonus = 1000;
 constexpr int kCountStep = 10;
 constexpr int kBursts = 10;
+
+// a + b held at the ends of int, as the stored balance is: a balance near them counts up
+// without wrapping.
+int heldSum(int a, int b)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -47,7 +59,7 @@ void DailyChanceController::update()
     }
     if (TimeMode == "Mode2") {
         if (hyoujiPoint < nextPoint) {
-            hyoujiPoint += kCountStep;
+            hyoujiPoint = heldSum(hyoujiPoint, kCountStep);
             showPoints(hyoujiPoint);
             return;
         }
@@ -60,7 +72,7 @@ void DailyChanceController::beginCountUp()
     TimeMode = "Mode2";
     timer = 0.0f;
     hyoujiPoint = SouTensuu;
-    nextPoint = SouTensuu + kBonus;
+    nextPoint = heldSum(SouTensuu, kBonus);
     for (int i = 1; i <= kBursts; ++i) {
         invoke("ImageCoinBounasAnimeGo", 0.1f * static_cast<float>(i));
     }

@@ -271,8 +271,10 @@ void GameController1::PreferWordBook(ListConect& lookup, int nnn)
 
 bool GameController1::FitsTheCrossing(std::string_view word, std::size_t minLength) const
 {
-    return (word.size() >= minLength) & (word.size() <= static_cast<std::size_t>(MaxMojiSuu)) &
-           containsIgnoringCase(word, kousaMoji);
+    // All three tests run on every word: a branch that most words fail unpredictably costs more.
+    const unsigned shortEnough = word.size() <= static_cast<std::size_t>(MaxMojiSuu);
+    const unsigned longEnough = word.size() >= minLength;
+    return (shortEnough & longEnough & static_cast<unsigned>(containsIgnoringCase(word, kousaMoji))) != 0;
 }
 
 void GameController1::PlaceLetter(int cell, char letter, int wordIndex)

@@ -74,7 +74,7 @@ SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(
             open();
             return;
         } catch (const SqliteError& error) {
-            if (!error.damage()) throw;
+            if (!error.damage()) throw std::runtime_error("cannot open " + file_.string() + ": " + error.what());
             damage = error.what();
         }
     }

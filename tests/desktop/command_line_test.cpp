@@ -23,6 +23,28 @@ TEST(CommandLine, NothingMeansPlay)
     EXPECT_TRUE(line.storeArgs.empty());
 }
 
+TEST(CommandLine, ReadsTheDrivingOptions)
+{
+    const CommandLine line =
+        parse({"--frames", "600", "--drive", "7", "--mode", "monkey", "--record", "f.txt", "--memory-every", "60"});
+    ASSERT_TRUE(line.drive);
+    EXPECT_EQ(line.drive->seed, 7u);
+    EXPECT_EQ(line.drive->mode, driver::DriveOptions::Mode::monkey);
+    EXPECT_EQ(line.drive->frames, 600u);
+    EXPECT_EQ(line.drive->record, std::filesystem::path("f.txt"));
+    EXPECT_EQ(line.drive->memoryEvery, 60u);
+    EXPECT_FALSE(parse({"--data-dir", "d"}).drive);
+}
+
+TEST(CommandLine, RefusesDrivingOptionsThatDoNotRead)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--drive"}, {"--drive", "x"}, {"--drive", "-1"}, {"--drive", "1", "--mode", "cat"},
+             {"--drive", "1", "--frames", "1e3"}, {"--frames", "10"}}) {
+        EXPECT_THROW(parse(args), std::invalid_argument) << args.back();
+    }
+}
+
 TEST(CommandLine, RefusesUnknownArgumentsAndMissingValues)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{

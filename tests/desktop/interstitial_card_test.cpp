@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "desktop/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "desktop/headless.h"
 #include "scenes/menu_scene.h"
 #include "tests/desktop/front_end_rig.h"

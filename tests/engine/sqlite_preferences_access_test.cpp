@@ -83,8 +83,10 @@ TEST_F(SqlitePreferencesFile, AReadOnlyDirectoryIsReportedAndTouchesNothing)
             SqlitePreferences store(file(), childLog);
             return store.getInt("coins") == 1234 ? openedWithLastFrame : 2;
         } catch (const std::runtime_error& error) {
-            // The failure itself, not a failed attempt to move the file.
-            return std::string(error.what()).find("rename") == std::string::npos ? refusedOpen : 3;
+            // The failure itself, not a failed attempt to move the file, and the file it concerns.
+            const std::string message = error.what();
+            if (message.find(file().string()) == std::string::npos) return 4;
+            return message.find("rename") == std::string::npos ? refusedOpen : 3;
         }
     });
     ::chmod(directory().c_str(), 0700);

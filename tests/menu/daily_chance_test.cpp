@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <set>
 #include <string>
 
 #include "menu/progress_keys.h"
@@ -77,6 +79,20 @@ TEST(DailyBonus, ANegativeBalanceCountsUpThroughZero)
     EXPECT_EQ(rig.dailyPoints->text, "-50coin");
     rig.framesUntilStored();
     EXPECT_EQ(rig.prefs().getInt(key::SouTensuu), 950);
+}
+
+TEST(DailyBonus, ABalanceNearTheTopCountsUpToTheTopWithoutWrapping)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    DailyRig rig({2024, 3, 7}, "", top - 193);
+    std::set<std::string> shown;
+    while (!rig.dailyClose->activeSelf() && shown.size() < 100) {
+        rig.step();
+        shown.insert(rig.dailyPoints->text);
+    }
+    EXPECT_GE(shown.size(), 20u) << "the count-up was skipped";
+    EXPECT_EQ(rig.dailyPoints->text, std::to_string(top) + "coin");
+    EXPECT_EQ(rig.prefs().getInt(key::SouTensuu), top);
 }
 
 TEST(DailyBonus, MidnightDuringTheCountUpStoresTheDayOfTheStart)

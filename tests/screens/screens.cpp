@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "desktop/game_scenes.h"
+#include "scenes/game_scenes.h"
 #include "engine/ui/text.h"
 #include "menu/admob_script.h"
 #include "menu/menu_controller.h"
@@ -180,7 +180,7 @@ const ScreenState& screenState(const std::string& scene, const std::string& stat
 
 void prepareGame(Headless& game)
 {
-    desktop::registerGameScenes(game.engine);
+    registerGameScenes(game.engine);
     engine::Preferences& p = game.preferences;
     progress::setLastBonusDate(p, progress::dateText(game.calendar.today()));
     p.setInt("lexiGrid_SouTensuu", 2400);

@@ -2,9 +2,5 @@
 
 #include "engine/engine.h"
 
-namespace desktop {
-
 // Registers the game's two scenes, "Menu" (the entry scene) and "Main".
 void registerGameScenes(engine::Engine& engine);
-
-}  // namespace desktop

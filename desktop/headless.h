@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "desktop/front_end.h"
 #include "desktop/local_ad_client.h"
 #include "desktop/offscreen.h"

@@ -1,7 +1,5 @@
 #include "menu/menu_controller.h"
 
-#include <stdexcept>
-
 #include "effects/image_up_dn_anime.h"
 #include "effects/zoom_request.h"
 #include "effects/zoom_up_dn_controller.h"

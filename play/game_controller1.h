@@ -10,7 +10,6 @@
 #include "engine/object_template.h"
 #include "engine/ref.h"
 #include "engine/ui/text.h"
-#include "engine/vector.h"
 #include "vocabulary/list_conect.h"
 #include "vocabulary/word_entry.h"
 

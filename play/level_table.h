@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 
 // One row of the level table: the grid a level plays on and its tuning.

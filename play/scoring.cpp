@@ -3,7 +3,6 @@
 #include "effects/image_moji_anime.h"
 #include "engine/engine.h"
 #include "play/game_controller1.h"
-#include "play/int_lists.h"
 #include "play/letter_case.h"
 #include "menu/progress_keys.h"
 

@@ -3,7 +3,6 @@
 
 #include "effects/cross_waku_anime.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "scenes/layout.h"
 #include "scenes/main_parts.h"
 

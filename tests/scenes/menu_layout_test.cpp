@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_fit.h"
-#include "menu/dice_hand.h"
 #include "menu/progress_keys.h"
 #include "menu/word_lookup.h"
 #include "menu/world_list2.h"

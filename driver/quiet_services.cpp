@@ -52,10 +52,7 @@ std::unique_ptr<engine::Banner> InstantAdClient::createBanner(std::string, engin
 
 void FaultLog::write(std::string_view line)
 {
-    if (!line.starts_with("fault in ") && !line.starts_with("driver: ")) {
-        ++debugLines_;
-        return;
-    }
+    if (!line.starts_with("fault in ") && !line.starts_with("driver: ")) return;
     ++faults_;
     if (distinct_.size() >= maxDistinct || !distinct_.emplace(line).second) return;
     std::cerr << line << '\n';

@@ -37,13 +37,12 @@ private:
 };
 
 // Tells faults from the game's debug lines: the engine's "fault in ..." and the driver's own
-// "driver: ..." lines are faults, written once each to stderr; the rest are only counted.
+// "driver: ..." lines are faults, written once each to stderr; the rest are dropped.
 class FaultLog : public engine::Log {
 public:
     void write(std::string_view line) override;
 
     std::size_t faults() const { return faults_; }
-    std::size_t debugLines() const { return debugLines_; }
     // The distinct faults (at most maxDistinct of them).
     const std::set<std::string>& distinct() const { return distinct_; }
 
@@ -51,7 +50,6 @@ public:
 
 private:
     std::size_t faults_ = 0;
-    std::size_t debugLines_ = 0;
     std::set<std::string> distinct_;
 };
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/services/preference_values.h"
 #include "engine/services/preferences.h"
 
 namespace engine {
 
-// Preferences held in memory only, for tests; counts the commits asked for
-// and reports the status a test gives it (fresh by default).
+// Preferences held in memory only, for tests; counts the commits asked for. Always fresh.
 class MemoryPreferences : public Preferences {
 public:
     int getInt(std::string_view key) const override { return values_.getInt(key); }
@@ -19,15 +16,13 @@ public:
         values_.set(key, std::string(value));
     }
     void commit() override { ++commits_; }
-    PreferenceStatus status() const override { return status_; }
-    void setStatus(PreferenceStatus status) { status_ = std::move(status); }
+    PreferenceStatus status() const override { return {}; }
 
     int commits() const { return commits_; }
 
 private:
     PreferenceValues values_;
     int commits_ = 0;
-    PreferenceStatus status_;
 };
 
 }  // namespace engine

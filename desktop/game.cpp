@@ -5,10 +5,10 @@
 #include <iostream>
 #include <random>
 
-#include "scenes/game_scenes.h"
 #include "desktop/japanese_font.h"
 #include "desktop/store_notice.h"
 #include "engine/services/preferences_path.h"
+#include "scenes/game_scenes.h"
 #include "scenes/menu_scene.h"
 
 namespace desktop {
@@ -28,9 +28,10 @@ Game::Game(std::span<const std::string> storeArgs)
 {
     registerGameScenes(engine);
     const engine::PreferenceStatus status = preferences.status();
-    if (!refusesToRun(status)) engine.loadScene(kMenuScene);
     if (refusesToRun(status)) {
         std::cerr << "lexigrid: another run of the game is using " << status.file.string() << "\n";
+    } else {
+        engine.loadScene(kMenuScene);
     }
     if (const auto notice = storeNotice(status)) {
         frontEnd.showNotice(*notice, [this, status] {

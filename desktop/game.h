@@ -22,8 +22,9 @@
 namespace desktop {
 
 // One run of the game in a window: the real services, the engine with the scenes registered and
-// the entry scene asked for, and what draws and takes input. When the saved progress needs telling about, a notice is up; when
-// another run holds it, only that notice is, and its button quits.
+// the entry scene asked for, and what draws and takes input. When the saved progress needs
+// telling about, a notice is up; when another run holds it, only that notice is, and its button
+// quits.
 struct Game {
     // storeArgs: the command-line arguments that choose the data directory. Throws
     // std::runtime_error when the store, the font, or the window cannot be had.

@@ -3,9 +3,9 @@
 
 #include "engine/engine.h"
 #include "engine/ui/text.h"
-#include "play/game_controller1.h"
 #include "menu/admob_script.h"
 #include "menu/progress_keys.h"
+#include "play/game_controller1.h"
 
 // The end of a puzzle: the end bonus and the raised clear count, the pulsing grid, the finish
 // panel and the next-puzzle bar; then the next puzzle or the way back to the menu.

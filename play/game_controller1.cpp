@@ -8,12 +8,12 @@
 #include "effects/zoom_request.h"
 #include "effects/zoom_up_dn_controller.h"
 #include "engine/engine.h"
-#include "play/cell_parts.h"
-#include "play/int_lists.h"
-#include "play/level_table.h"
 #include "engine/ui/image.h"
 #include "menu/progress_keys.h"
 #include "menu/world_list.h"
+#include "play/cell_parts.h"
+#include "play/int_lists.h"
+#include "play/level_table.h"
 #include "vocabulary/list_conect.h"
 
 GameController1::GameController1()

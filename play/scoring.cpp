@@ -2,9 +2,9 @@
 
 #include "effects/image_moji_anime.h"
 #include "engine/engine.h"
+#include "menu/progress_keys.h"
 #include "play/game_controller1.h"
 #include "play/letter_case.h"
-#include "menu/progress_keys.h"
 
 // The answer check and what follows it: a correct word pulses, shows its letters and pays its
 // current value with a shower of coins and stars; a wrong word shakes and loses 20 of its value,

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/ui/color.h"
-#include "engine/ref.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scenes/game_scenes.h"
 #include "desktop/headless.h"
+#include "scenes/game_scenes.h"
 #include "scenes/menu_scene.h"
 #include "tests/desktop/front_end_rig.h"
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "tests/desktop/front_end_rig.h"
 #include "desktop/offscreen.h"
 #include "engine/scene.h"
 #include "engine/services/recording_log.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "tests/desktop/front_end_rig.h"
 
 namespace desktop {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/test_host.h"
-#include "tests/support/expectations.h"
 #include "engine/ui/image.h"
+#include "tests/support/expectations.h"
 
 using engine::Object;
 using engine::Ref;

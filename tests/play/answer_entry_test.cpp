@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "effects/image_moji_anime.h"
 #include "tests/play/play_driver.h"
 #include "tests/play/play_fixture.h"
-#include "effects/image_moji_anime.h"
 #include "tests/play/scripts.h"
 #include "tests/play/tv_puzzle.h"
 

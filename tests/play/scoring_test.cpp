@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/play/play_driver.h"
 #include "effects/image_coin_anime.h"
 #include "effects/image_star_anime.h"
+#include "tests/play/play_driver.h"
 #include "tests/play/play_fixture.h"
 #include "tests/play/tv_puzzle.h"
 

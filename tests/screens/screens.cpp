@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "scenes/game_scenes.h"
 #include "engine/ui/text.h"
 #include "menu/admob_script.h"
 #include "menu/menu_controller.h"
 #include "menu/photo_controller.h"
 #include "menu/progress_keys.h"
 #include "play/game_controller1.h"
+#include "scenes/game_scenes.h"
 #include "scenes/menu_scene.h"
 #include "tests/support/play_probe.h"
 

@@ -43,7 +43,6 @@ bool upright(const std::vector<SDL_Vertex>& v)
            same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x);
 }
 
-
 // A texture shown at nearly its own size on an unturned quad is placed on whole pixels at
 // exactly its size: sharper, and the software renderer copies it without scaling.
 void snapToPixels(std::vector<SDL_Vertex>& v, int width, int height)
@@ -58,6 +57,30 @@ void snapToPixels(std::vector<SDL_Vertex>& v, int width, int height)
     v[0].position = v[2].position = {left, top};
     v[1].position = v[3].position = {left + static_cast<float>(width), top};
     v[2].position.y = v[3].position.y = top + static_cast<float>(height);
+}
+
+// The software renderer fills a rectangle far faster than two triangles.
+void fillUpright(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, SDL_Color tint)
+{
+    const SDL_FPoint a = vertices[0].position;
+    const SDL_FPoint b = vertices[3].position;
+    const SDL_FRect area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(renderer, &area);
+}
+
+// Two triangles per cell of a grid of points laid out row by row.
+std::vector<int> gridTriangles(int columns, int rows)
+{
+    std::vector<int> indices;
+    for (int j = 0; j + 1 < rows; ++j) {
+        for (int i = 0; i + 1 < columns; ++i) {
+            const int a = j * columns + i;
+            indices.insert(indices.end(), {a, a + 1, a + columns + 1, a, a + columns + 1, a + columns});
+        }
+    }
+    return indices;
 }
 
 }  // namespace
@@ -203,24 +226,12 @@ void Painter::fill(const Quad& quad, const Grid& grid, const TextureCache::Entry
         }
     }
     if (!texture && vertices.size() == 4 && upright(vertices)) {
-        // The software renderer fills a rectangle far faster than two triangles.
-        const SDL_FPoint a = vertices[0].position;
-        const SDL_FPoint b = vertices[3].position;
-        const SDL_FRect area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-        SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRectF(renderer_, &area);
+        fillUpright(renderer_, vertices, tint);
         return;
     }
     if (texture && vertices.size() == 4) snapToPixels(vertices, texture->width, texture->height);
-    std::vector<int> indices;
-    const int columns = static_cast<int>(grid.u.size());
-    for (int j = 0; j + 1 < static_cast<int>(grid.v.size()); ++j) {
-        for (int i = 0; i + 1 < columns; ++i) {
-            const int a = j * columns + i;
-            indices.insert(indices.end(), {a, a + 1, a + columns + 1, a, a + columns + 1, a + columns});
-        }
-    }
+    const std::vector<int> indices =
+        gridTriangles(static_cast<int>(grid.u.size()), static_cast<int>(grid.v.size()));
     SDL_Texture* handle = texture ? texture->texture : nullptr;
     if (handle) {
         const bool solid = texture->opaque && tint.a == 255;

@@ -9,6 +9,30 @@
 #include <string>
 
 namespace desktop {
+namespace {
+
+struct Box {
+    double x, y, w, h;
+};
+
+// Paints `from` of `source` stretched over `to`. The piece is a surface of its own, padded at its
+// edges, so that stretching it takes in nothing of its neighbours.
+void paintStretched(cairo_t* cr, cairo_surface_t* source, Box from, Box to)
+{
+    cairo_surface_t* piece = cairo_surface_create_for_rectangle(source, from.x, from.y, from.w, from.h);
+    cairo_save(cr);
+    cairo_rectangle(cr, to.x, to.y, to.w, to.h);
+    cairo_clip(cr);
+    cairo_translate(cr, to.x, to.y);
+    cairo_scale(cr, to.w / from.w, to.h / from.h);
+    cairo_set_source_surface(cr, piece, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(piece);
+}
+
+}  // namespace
 
 SvgPicture::SvgPicture(const std::filesystem::path& file)
 {
@@ -83,19 +107,7 @@ Bitmap SvgPicture::drawSliced(int pixelWidth, int pixelHeight, const SliceBorder
             const double dw = dx[i + 1] - dx[i];
             const double dh = dy[j + 1] - dy[j];
             if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
-            // A piece of its own, padded at its edges, so that stretching it takes in nothing
-            // of its neighbours.
-            cairo_surface_t* piece = cairo_surface_create_for_rectangle(source, sx[i], sy[j], sw, sh);
-            cairo_save(cr);
-            cairo_rectangle(cr, dx[i], dy[j], dw, dh);
-            cairo_clip(cr);
-            cairo_translate(cr, dx[i], dy[j]);
-            cairo_scale(cr, dw / sw, dh / sh);
-            cairo_set_source_surface(cr, piece, 0, 0);
-            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            cairo_surface_destroy(piece);
+            paintStretched(cr, source, {sx[i], sy[j], sw, sh}, {dx[i], dy[j], dw, dh});
         }
     }
     cairo_destroy(cr);

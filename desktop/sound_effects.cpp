@@ -84,6 +84,28 @@ Score arpeggio(std::initializer_list<int> notes, float step, float length, Wave 
     return score;
 }
 
+// Eight high bells in quick succession, wandering around C7.
+Score shimmer()
+{
+    Score score;
+    for (int i = 0; i < 8; ++i) {
+        const float f = semitone(C7 - (i % 3) * 2 + i / 3);
+        score.push_back({0.045f * static_cast<float>(i), 0.3f, f, f, 0.6f, Wave::bell, 9.0f});
+    }
+    return score;
+}
+
+// G5 alternating with a rising A5, B5, C#6.
+Score trill()
+{
+    Score score;
+    for (int i = 0; i < 6; ++i) {
+        const int n = i % 2 == 0 ? G5 : A5 + (i / 2) * 2;
+        score.push_back({0.055f * static_cast<float>(i), 0.09f, semitone(n), semitone(n), 0.8f, Wave::sine, 12.0f});
+    }
+    return score;
+}
+
 const std::map<std::string, std::function<Score()>, std::less<>>& scores()
 {
     static const std::map<std::string, std::function<Score()>, std::less<>> table{
@@ -97,14 +119,7 @@ const std::map<std::string, std::function<Score()>, std::less<>>& scores()
                           {0.2f, 0.22f, 140.0f, 120.0f, 1.0f, Wave::reed, 4.0f}};
          }},
         // coins paid: a shimmer of high bells
-        {"coin", [] {
-             Score score;
-             for (int i = 0; i < 8; ++i) {
-                 const float f = semitone(C7 - (i % 3) * 2 + i / 3);
-                 score.push_back({0.045f * static_cast<float>(i), 0.3f, f, f, 0.6f, Wave::bell, 9.0f});
-             }
-             return score;
-         }},
+        {"coin", shimmer},
         // every word solved: a short fanfare ending on a held chord
         {"fanfare", [] {
              Score score = arpeggio({C5, E5, G5}, 0.12f, 0.14f, Wave::reed, 3.0f);
@@ -116,14 +131,7 @@ const std::map<std::string, std::function<Score()>, std::less<>>& scores()
         // a clear count raised: a bright rising run
         {"level_up", [] { return arpeggio({C5, E5, G5, C6, E6, G6, C7}, 0.06f, 0.45f, Wave::bell, 5.0f); }},
         // a new puzzle on the grid: a quick trill
-        {"start", [] {
-             Score score;
-             for (int i = 0; i < 6; ++i) {
-                 const int n = i % 2 == 0 ? G5 : A5 + (i / 2) * 2;
-                 score.push_back({0.055f * static_cast<float>(i), 0.09f, semitone(n), semitone(n), 0.8f, Wave::sine, 12.0f});
-             }
-             return score;
-         }},
+        {"start", trill},
         // a cover tile taken off the picture: high, then low
         {"tile", [] {
              return Score{{0.0f, 0.12f, semitone(E6), semitone(E6), 1.0f, Wave::sine, 10.0f},

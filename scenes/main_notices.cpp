@@ -4,7 +4,6 @@
 
 namespace main_scene {
 
-using layout::Box;
 namespace colors = layout::colors;
 
 namespace {

@@ -5,7 +5,6 @@
 
 namespace main_scene {
 
-using layout::Box;
 using layout::TextLook;
 namespace colors = layout::colors;
 

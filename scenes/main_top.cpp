@@ -4,8 +4,6 @@
 
 namespace main_scene {
 
-using layout::Box;
-using layout::TextLook;
 namespace colors = layout::colors;
 
 namespace {

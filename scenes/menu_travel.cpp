@@ -6,7 +6,6 @@
 namespace menu_scene {
 
 using layout::on;
-using layout::TextLook;
 namespace base = layout::colors;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -108,6 +109,7 @@ TEST_F(HostileStore, ADamagedFileIsKeptAsideWithAMessageAndTheGamePlaysFromDefau
 
 TEST_F(HostileStore, AReadOnlyDataDirectoryIsNamedInAMessageAndNothingInItChanges)
 {
+    constexpr int kCommandOutOfReach = 123;
     playedStore();
     const std::string before = readBytes(file());
     fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -115,9 +117,12 @@ TEST_F(HostileStore, AReadOnlyDataDirectoryIsNamedInAMessageAndNothingInItChange
         chmod(file().c_str(), 0444);
         chmod(data().c_str(), 0555);
         if (!becomeUnprivileged(data())) _exit(122);
+        if (access(LEXIGRID_COMMAND, X_OK) != 0) _exit(kCommandOutOfReach);
     };
     const LexigridProcess::Ended ended = drive(3000, asNobody);
     chmod(data().c_str(), 0700);
+    // A checkout under a private home directory (root's, for one) is closed to the unprivileged user.
+    if (ended.exited && ended.code == kCommandOutOfReach) GTEST_SKIP() << "nobody cannot run " << LEXIGRID_COMMAND;
     EXPECT_TRUE(ended.exited) << ended.err;
     EXPECT_NE(ended.code, 2) << ended.out;
     EXPECT_NE(ended.err.find(file().string()), std::string::npos) << "no message names the store: " << ended.err;

@@ -29,6 +29,16 @@ constexpr std::size_t kShortest = 4;
 constexpr std::size_t kShortestOfLastTwo = 2;
 constexpr int kWordBookOdds = 8;
 
+// Whether a headword may cross here. All three tests run on every word: a branch that most words
+// fail unpredictably costs more.
+bool FitsTheCrossing(std::string_view word, std::size_t minLength, std::size_t maxLength,
+                     const IgnoringCaseSearch& crossing)
+{
+    const unsigned shortEnough = word.size() <= maxLength;
+    const unsigned longEnough = word.size() >= minLength;
+    return (shortEnough & longEnough & static_cast<unsigned>(crossing.in(word))) != 0;
+}
+
 }  // namespace
 
 void GameController1::ResetPuzzle()
@@ -203,11 +213,12 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
         engine().services().log.write("■■■■■" + std::to_string(nnn) + std::string(logEnding));
         return;
     }
+    const IgnoringCaseSearch crossing(kousaMoji);
     fitting_.resize(listed.size());
     std::size_t fits = 0;
     for (int number : listed) {
         const std::string_view word = LookUp(lookup, number)[headword];
-        const auto e = static_cast<int>(findIgnoringCase(word, kousaMoji));
+        const auto e = static_cast<int>(crossing.firstIn(word));
         fitting_[fits] = number;
         fits += (e <= before) & (static_cast<int>(word.size()) <= e + after + 1);
     }
@@ -224,7 +235,7 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
     pickupZumiNumList.push_back(chosen);
 
     const std::string& word = pickupMojis[index];
-    const auto e = static_cast<int>(findIgnoringCase(word, kousaMoji));
+    const auto e = static_cast<int>(crossing.firstIn(word));
     const int first = kousaWakuNum - e * step;
     for (int j = 0; j < static_cast<int>(word.size()); ++j) {
         const int c = first + j * step;
@@ -243,11 +254,13 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
 void GameController1::CollectCandidates(ListConect& lookup, int nnn)
 {
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
+    const auto maxLength = static_cast<std::size_t>(MaxMojiSuu);
+    const IgnoringCaseSearch crossing(kousaMoji);
     candidates_.resize(static_cast<std::size_t>(lookup.listAllSuu));
     std::size_t kept = 0;
     for (int n = 0; n < lookup.listAllSuu; ++n) {
         candidates_[kept] = n;
-        kept += FitsTheCrossing(LookUp(lookup, n)[headword], minLength) ? 1 : 0;
+        kept += FitsTheCrossing(LookUp(lookup, n)[headword], minLength, maxLength, crossing) ? 1 : 0;
     }
     candidates_.resize(kept);
     std::erase_if(candidates_, [this](int n) { return holds(pickupZumiNumList, n); });
@@ -261,20 +274,14 @@ void GameController1::PreferWordBook(ListConect& lookup, int nnn)
         return;
     }
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
+    const IgnoringCaseSearch crossing(kousaMoji);
     for (int b : progress::wordBook(engine().services().preferences)) {
-        if (b < lookup.listAllSuu && FitsTheCrossing(LookUp(lookup, b)[headword], minLength) &&
+        if (b < lookup.listAllSuu &&
+            FitsTheCrossing(LookUp(lookup, b)[headword], minLength, static_cast<std::size_t>(MaxMojiSuu), crossing) &&
             !holds(pickupZumiNumList, b)) {
             wordBookCandidates_.push_back(b);
         }
     }
-}
-
-bool GameController1::FitsTheCrossing(std::string_view word, std::size_t minLength) const
-{
-    // All three tests run on every word: a branch that most words fail unpredictably costs more.
-    const unsigned shortEnough = word.size() <= static_cast<std::size_t>(MaxMojiSuu);
-    const unsigned longEnough = word.size() >= minLength;
-    return (shortEnough & longEnough & static_cast<unsigned>(containsIgnoringCase(word, kousaMoji))) != 0;
 }
 
 void GameController1::PlaceLetter(int cell, char letter, int wordIndex)

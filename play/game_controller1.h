@@ -258,7 +258,6 @@ private:
                            std::string_view fitLogEnding);
     void CollectCandidates(ListConect& lookup, int nnn);
     void PreferWordBook(ListConect& lookup, int nnn);
-    bool FitsTheCrossing(std::string_view word, std::size_t minLength) const;
     void PlaceLetter(int cell, char letter, int wordIndex);
 
     // Parts of the screen.

@@ -70,6 +70,11 @@ Slots& slots()
 
 Tracked::Tracked() : life_(slots().take()) {}
 
+void throwMissingReference(bool removed)
+{
+    throw MissingReference(removed ? "reference to a removed object" : "empty reference");
+}
+
 Tracked::~Tracked()
 {
     slots().give(life_);

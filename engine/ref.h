@@ -52,6 +52,9 @@ public:
     using std::logic_error::logic_error;
 };
 
+// Out of line, so that a dereference stays small where it is inlined.
+[[noreturn]] void throwMissingReference(bool removed);
+
 // A non-owning reference that throws MissingReference when it is empty or its target is gone,
 // so a scene set-up fault stops the step that meets it instead of touching freed memory. It is
 // a pointer and a life handle: copying it costs no more than copying two words.
@@ -74,8 +77,8 @@ public:
 
     T& get() const
     {
-        if (!valid()) {
-            throw MissingReference(ptr_ ? "reference to a removed object" : "empty reference");
+        if (!valid()) [[unlikely]] {
+            throwMissingReference(ptr_ != nullptr);
         }
         return *ptr_;
     }

@@ -22,23 +22,21 @@ public:
     bool in(std::string_view text) const;
 
 private:
-    // A text of up to 16 bytes as four groups of four bytes (see gather). Group g is bits
-    // 32g to 32g + 31 of low and high together; its byte 0 is text position starts[g].
+    // A text of up to 16 bytes as four groups of four of its bytes (see gather). Group g is
+    // bits 32g to 32g + 31 of low and high together; its byte i is text position starts[g] + i.
     struct Gathered {
         std::uint64_t low = 0;
         std::uint64_t high = 0;
-        // The high bit of every byte of low and high that holds a byte of the text.
-        std::uint64_t textBytes = 0;
         std::size_t starts[4] = {0, 0, 0, 0};
     };
 
     static constexpr std::size_t kLongestGathered = 16;
     static constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     static constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    static constexpr std::uint64_t kLowBits = 0x7f7f7f7f7f7f7f7full;
 
     static Gathered gather(std::string_view text);
-    // The high bit of each byte of `bytes` that is the character.
+    // The high bit of each byte of `bytes` that is the character, exactly up to the first such
+    // byte; bytes after it may be marked as well.
     std::uint64_t matches(std::uint64_t bytes) const;
     std::size_t firstBeyondGathered(std::string_view text) const;
 
@@ -59,8 +57,9 @@ inline LetterSearch::LetterSearch(char letter)
 // max(n - 8, 0) and n - 4. They cover every byte, overlapping when the text is shorter than
 // 16, and never reach outside it; the first two cover 0 to 7 (or all) without a gap, and the
 // third starts no later than the first position they leave out, so the first byte, in group
-// order, that holds the character is its first occurrence. Texts of 1 to 3 bytes put one byte
-// in each group: those at 0, n / 2, n - 1 and n - 1, which covers them in order likewise.
+// order, that holds the character is its first occurrence. A text of 1 to 3 bytes fills each
+// group with its bytes at 0, n / 2, n - 1 and n - 1, that is byte i holds position
+// min(i, n - 1): a repeat of the last byte comes after the byte itself.
 inline LetterSearch::Gathered LetterSearch::gather(std::string_view text)
 {
     static_assert(std::endian::native == std::endian::little, "a text's first byte is an integer's lowest");
@@ -73,33 +72,27 @@ inline LetterSearch::Gathered LetterSearch::gather(std::string_view text)
             std::memcpy(&bytes, p + at, sizeof bytes);
             return std::uint64_t{bytes};
         };
-        g.starts[0] = 0;
         g.starts[1] = std::min<std::size_t>(4, n - 4);
         g.starts[2] = n >= 8 ? n - 8 : 0;
         g.starts[3] = n - 4;
-        g.textBytes = kHighBits;
-        g.low = group(g.starts[0]) | group(g.starts[1]) << 32;
+        g.low = group(0) | group(g.starts[1]) << 32;
         g.high = group(g.starts[2]) | group(g.starts[3]) << 32;
         return g;
     }
     const auto byte = [p](std::size_t at) { return std::uint64_t{static_cast<std::uint8_t>(p[at])}; };
-    g.starts[0] = 0;
-    g.starts[1] = n / 2;
-    g.starts[2] = n - 1;
-    g.starts[3] = n - 1;
-    g.textBytes = 0x0000008000000080ull;
-    g.low = byte(g.starts[0]) | byte(g.starts[1]) << 32;
-    g.high = byte(g.starts[2]) | byte(g.starts[3]) << 32;
+    const std::uint64_t group = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16 | byte(n - 1) << 24;
+    g.low = group | group << 32;
+    g.high = g.low;
     return g;
 }
 
 // A byte is the character when, its case bit set, it equals the pattern's byte, that is when
-// the xor is zero. Adding 0x7f to each byte's low seven bits carries into its high bit unless
-// they are all zero, and no sum spills into the next byte.
+// the xor is zero. Subtracting 1 from each byte sets the high bit of a zero byte; a borrow it
+// passes on can mark only bytes after it.
 inline std::uint64_t LetterSearch::matches(std::uint64_t bytes) const
 {
     const std::uint64_t x = (bytes | caseBits_) ^ pattern_;
-    return ~(((x & kLowBits) + kLowBits) | x | kLowBits);
+    return (x - kOnes) & ~x & kHighBits;
 }
 
 inline bool LetterSearch::in(std::string_view text) const
@@ -108,7 +101,7 @@ inline bool LetterSearch::in(std::string_view text) const
         return firstBeyondGathered(text) != npos;
     }
     const Gathered g = gather(text);
-    return ((matches(g.low) | matches(g.high)) & g.textBytes) != 0;
+    return (matches(g.low) | matches(g.high)) != 0;
 }
 
 inline std::size_t LetterSearch::firstIn(std::string_view text) const
@@ -117,8 +110,8 @@ inline std::size_t LetterSearch::firstIn(std::string_view text) const
         return firstBeyondGathered(text);
     }
     const Gathered g = gather(text);
-    const std::uint64_t low = matches(g.low) & g.textBytes;
-    const std::uint64_t high = matches(g.high) & g.textBytes;
+    const std::uint64_t low = matches(g.low);
+    const std::uint64_t high = matches(g.high);
     // Byte k of low and high together, 16 when neither holds the character.
     const auto k = static_cast<std::size_t>(low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high)) / 8;
     return k < 16 ? g.starts[k / 4] + k % 4 : npos;

@@ -263,7 +263,13 @@ void GameController1::CollectCandidates(ListConect& lookup, int nnn)
         kept += FitsTheCrossing(LookUp(lookup, n)[headword], minLength, maxLength, crossing) ? 1 : 0;
     }
     candidates_.resize(kept);
-    std::erase_if(candidates_, [this](int n) { return holds(pickupZumiNumList, n); });
+    // The numbers ascend, so each of the few used ones is found by halving.
+    for (int used : pickupZumiNumList) {
+        const auto at = std::lower_bound(candidates_.begin(), candidates_.end(), used);
+        if (at != candidates_.end() && *at == used) {
+            candidates_.erase(at);
+        }
+    }
 }
 
 // One time in eight the word book's candidates, when it has any, replace the full list.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "effects/cross_waku_anime.h"
@@ -95,11 +96,9 @@ void GameController1::FirstTangoSet()
     pickupMojiSuu = std::min(drawn, MaxMojiSuu);
 
     ListConect& lookup = Lookup();
-    candidates_.clear();
+    candidates_.start(static_cast<std::size_t>(lookup.listAllSuu));
     for (int n = 0; n < lookup.listAllSuu; ++n) {
-        if (LookUp(lookup, n)[headword].size() == static_cast<std::size_t>(pickupMojiSuu)) {
-            candidates_.push_back(n);
-        }
+        candidates_.offer(n, LookUp(lookup, n)[headword].size() == static_cast<std::size_t>(pickupMojiSuu));
     }
     const int chosen = candidates_.at(static_cast<std::size_t>(random.rangeInt(0, static_cast<int>(candidates_.size()))));
     pickupNums[0] = chosen;
@@ -208,27 +207,25 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
     ListConect& lookup = Lookup();
     CollectCandidates(lookup, nnn);
     PreferWordBook(lookup, nnn);
-    const std::vector<int>& listed = wordBookCandidates_.empty() ? candidates_ : wordBookCandidates_;
+    const std::span<const int> listed =
+        wordBookCandidates_.empty() ? candidates_.numbers() : std::span<const int>(wordBookCandidates_);
     if (listed.empty()) {
         engine().services().log.write("■■■■■" + std::to_string(nnn) + std::string(logEnding));
         return;
     }
     const IgnoringCaseSearch crossing(kousaMoji);
-    fitting_.resize(listed.size());
-    std::size_t fits = 0;
+    fitting_.start(listed.size());
     for (int number : listed) {
         const std::string_view word = LookUp(lookup, number)[headword];
         const auto e = static_cast<int>(crossing.firstIn(word));
-        fitting_[fits] = number;
-        fits += (e <= before) & (static_cast<int>(word.size()) <= e + after + 1);
+        fitting_.offer(number, (e <= before) & (static_cast<int>(word.size()) <= e + after + 1));
     }
-    fitting_.resize(fits);
-    if (fitting_.empty()) {
+    if (fitting_.size() == 0) {
         engine().services().log.write("■■■■■" + std::to_string(nnn) + std::string(fitLogEnding));
         return;
     }
-    const int chosen = fitting_[static_cast<std::size_t>(
-        engine().services().random.rangeInt(0, static_cast<int>(fitting_.size())))];
+    const int chosen =
+        fitting_.at(static_cast<std::size_t>(engine().services().random.rangeInt(0, static_cast<int>(fitting_.size()))));
     const auto index = static_cast<std::size_t>(nnn);
     pickupNums.at(index) = chosen;
     pickupMojis.at(index) = std::string(LookUp(lookup, chosen)[headword]);
@@ -256,19 +253,12 @@ void GameController1::CollectCandidates(ListConect& lookup, int nnn)
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
     const auto maxLength = static_cast<std::size_t>(MaxMojiSuu);
     const IgnoringCaseSearch crossing(kousaMoji);
-    candidates_.resize(static_cast<std::size_t>(lookup.listAllSuu));
-    std::size_t kept = 0;
+    candidates_.start(static_cast<std::size_t>(lookup.listAllSuu));
     for (int n = 0; n < lookup.listAllSuu; ++n) {
-        candidates_[kept] = n;
-        kept += FitsTheCrossing(LookUp(lookup, n)[headword], minLength, maxLength, crossing) ? 1 : 0;
+        candidates_.offer(n, FitsTheCrossing(LookUp(lookup, n)[headword], minLength, maxLength, crossing));
     }
-    candidates_.resize(kept);
-    // The numbers ascend, so each of the few used ones is found by halving.
     for (int used : pickupZumiNumList) {
-        const auto at = std::lower_bound(candidates_.begin(), candidates_.end(), used);
-        if (at != candidates_.end() && *at == used) {
-            candidates_.erase(at);
-        }
+        candidates_.removeFromAscending(used);
     }
 }
 

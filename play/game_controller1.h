@@ -11,6 +11,7 @@
 #include "engine/ref.h"
 #include "engine/ui/text.h"
 #include "engine/vector.h"
+#include "play/picked_numbers.h"
 #include "vocabulary/list_conect.h"
 #include "vocabulary/word_entry.h"
 
@@ -288,8 +289,8 @@ private:
     engine::Object& SpawnCoinOrStar();
 
     // Working storage of the scans, sized for the whole vocabulary so that a scan allocates nothing.
-    std::vector<int> candidates_;
-    std::vector<int> fitting_;
+    PickedNumbers candidates_;
+    PickedNumbers fitting_;
     std::vector<int> wordBookCandidates_;
     // The cells of the word whose coins are flying.
     std::vector<int> paidWakuNumList_;

@@ -125,6 +125,11 @@ Component* Object::findOwn(TypeId type) const
     return found;
 }
 
+void Object::throwMissingComponent(const char* where) const
+{
+    throw MissingComponent("no such component " + std::string(where) + " \"" + name_ + "\"");
+}
+
 Component* Object::findInSubtree(TypeId type, bool includeInactive) const
 {
     if (!includeInactive && !activeInHierarchy_) {

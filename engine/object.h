@@ -119,14 +119,16 @@ private:
     Component* findOwn(TypeId type) const;
     Component* findInSubtree(TypeId type, bool includeInactive) const;
     void collectInSubtree(TypeId type, bool includeInactive, std::vector<Component*>& out) const;
+    // The throw lies out of line, so that a lookup stays small enough to inline where it is found.
     template <class T>
     T& require(T* found, const char* where) const
     {
-        if (!found) {
-            throw MissingComponent("no such component " + std::string(where) + " \"" + name_ + "\"");
+        if (!found) [[unlikely]] {
+            throwMissingComponent(where);
         }
         return *found;
     }
+    [[noreturn]] void throwMissingComponent(const char* where) const;
 
     // Forgets the last lookup; components came or went.
     void componentsChanged() { lastType_ = nullptr; }

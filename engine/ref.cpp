@@ -16,27 +16,33 @@ namespace {
 // Hands out slots, those of objects that are gone first.
 class Slots {
 public:
-    LifeHandle take()
+    std::uint32_t take()
     {
         const std::lock_guard lock(mutex_);
-        std::uint32_t slot = 0;
         if (!free_.empty()) {
-            slot = free_.back();
+            const std::uint32_t slot = free_.back();
             free_.pop_back();
-        } else {
-            slot = next_++;
-            if ((slot & (life::kChunkSize - 1)) == 0) {
-                addChunk(slot >> life::kChunkBits);
-            }
+            return slot;
         }
-        return {slot, generation(slot).load(std::memory_order_relaxed)};
+        const std::uint32_t slot = next_++;
+        if ((slot & (life::kChunkSize - 1)) == 0) {
+            addChunk(slot >> life::kChunkBits);
+        }
+        return slot;
     }
 
-    void give(LifeHandle handle)
+    void give(std::uint32_t slot)
     {
         const std::lock_guard lock(mutex_);
-        generation(handle.slot).store(handle.generation + 1, std::memory_order_relaxed);
-        free_.push_back(handle.slot);
+        life::Counter& counter = generation(slot);
+        counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        free_.push_back(slot);
+    }
+
+    static life::Counter& generation(std::uint32_t slot)
+    {
+        return (*life::generations[slot >> life::kChunkBits].load(std::memory_order_acquire))[slot &
+                                                                                            (life::kChunkSize - 1)];
     }
 
 private:
@@ -46,12 +52,6 @@ private:
             throw std::length_error("too many live objects");
         }
         life::generations[index].store(new life::Chunk{}, std::memory_order_release);
-    }
-
-    static std::atomic<std::uint32_t>& generation(std::uint32_t slot)
-    {
-        return (*life::generations[slot >> life::kChunkBits].load(std::memory_order_relaxed))[slot &
-                                                                                            (life::kChunkSize - 1)];
     }
 
     std::mutex mutex_;
@@ -66,13 +66,25 @@ Slots& slots()
     return *all;
 }
 
+// The slot's counter and the generation it holds now, which is this object's.
+LifeHandle handleOf(std::uint32_t slot)
+{
+    const life::Counter& counter = Slots::generation(slot);
+    return {&counter, counter.load(std::memory_order_relaxed)};
+}
+
 }  // namespace
 
-Tracked::Tracked() : life_(slots().take()) {}
+Tracked::Tracked() : slot_(slots().take()), life_(handleOf(slot_)) {}
 
 Tracked::~Tracked()
 {
-    slots().give(life_);
+    slots().give(slot_);
+}
+
+void throwMissingReference(bool removed)
+{
+    throw MissingReference(removed ? "reference to a removed object" : "empty reference");
 }
 
 }  // namespace engine

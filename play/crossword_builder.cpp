@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "effects/cross_waku_anime.h"
@@ -28,6 +29,16 @@ constexpr int kFirstWordShortest = 4;
 constexpr std::size_t kShortest = 4;
 constexpr std::size_t kShortestOfLastTwo = 2;
 constexpr int kWordBookOdds = 8;
+
+// Whether a headword may cross here. All three tests run on every word: a branch that most words
+// fail unpredictably costs more.
+bool FitsTheCrossing(std::string_view word, std::size_t minLength, std::size_t maxLength,
+                     const IgnoringCaseSearch& crossing)
+{
+    const unsigned shortEnough = word.size() <= maxLength;
+    const unsigned longEnough = word.size() >= minLength;
+    return (shortEnough & longEnough & static_cast<unsigned>(crossing.in(word))) != 0;
+}
 
 }  // namespace
 
@@ -85,11 +96,9 @@ void GameController1::FirstTangoSet()
     pickupMojiSuu = std::min(drawn, MaxMojiSuu);
 
     ListConect& lookup = Lookup();
-    candidates_.clear();
+    candidates_.start(static_cast<std::size_t>(lookup.listAllSuu));
     for (int n = 0; n < lookup.listAllSuu; ++n) {
-        if (LookUp(lookup, n)[headword].size() == static_cast<std::size_t>(pickupMojiSuu)) {
-            candidates_.push_back(n);
-        }
+        candidates_.offer(n, LookUp(lookup, n)[headword].size() == static_cast<std::size_t>(pickupMojiSuu));
     }
     const int chosen = candidates_.at(static_cast<std::size_t>(random.rangeInt(0, static_cast<int>(candidates_.size()))));
     pickupNums[0] = chosen;
@@ -198,33 +207,32 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
     ListConect& lookup = Lookup();
     CollectCandidates(lookup, nnn);
     PreferWordBook(lookup, nnn);
-    const std::vector<int>& listed = wordBookCandidates_.empty() ? candidates_ : wordBookCandidates_;
+    const std::span<const int> listed =
+        wordBookCandidates_.empty() ? candidates_.numbers() : std::span<const int>(wordBookCandidates_);
     if (listed.empty()) {
         engine().services().log.write("■■■■■" + std::to_string(nnn) + std::string(logEnding));
         return;
     }
-    fitting_.resize(listed.size());
-    std::size_t fits = 0;
+    const IgnoringCaseSearch crossing(kousaMoji);
+    fitting_.start(listed.size());
     for (int number : listed) {
         const std::string_view word = LookUp(lookup, number)[headword];
-        const auto e = static_cast<int>(findIgnoringCase(word, kousaMoji));
-        fitting_[fits] = number;
-        fits += (e <= before) & (static_cast<int>(word.size()) <= e + after + 1);
+        const auto e = static_cast<int>(crossing.firstIn(word));
+        fitting_.offer(number, (e <= before) & (static_cast<int>(word.size()) <= e + after + 1));
     }
-    fitting_.resize(fits);
-    if (fitting_.empty()) {
+    if (fitting_.size() == 0) {
         engine().services().log.write("■■■■■" + std::to_string(nnn) + std::string(fitLogEnding));
         return;
     }
-    const int chosen = fitting_[static_cast<std::size_t>(
-        engine().services().random.rangeInt(0, static_cast<int>(fitting_.size())))];
+    const int chosen =
+        fitting_.at(static_cast<std::size_t>(engine().services().random.rangeInt(0, static_cast<int>(fitting_.size()))));
     const auto index = static_cast<std::size_t>(nnn);
     pickupNums.at(index) = chosen;
     pickupMojis.at(index) = std::string(LookUp(lookup, chosen)[headword]);
     pickupZumiNumList.push_back(chosen);
 
     const std::string& word = pickupMojis[index];
-    const auto e = static_cast<int>(findIgnoringCase(word, kousaMoji));
+    const auto e = static_cast<int>(crossing.firstIn(word));
     const int first = kousaWakuNum - e * step;
     for (int j = 0; j < static_cast<int>(word.size()); ++j) {
         const int c = first + j * step;
@@ -243,14 +251,15 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
 void GameController1::CollectCandidates(ListConect& lookup, int nnn)
 {
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
-    candidates_.resize(static_cast<std::size_t>(lookup.listAllSuu));
-    std::size_t kept = 0;
+    const auto maxLength = static_cast<std::size_t>(MaxMojiSuu);
+    const IgnoringCaseSearch crossing(kousaMoji);
+    candidates_.start(static_cast<std::size_t>(lookup.listAllSuu));
     for (int n = 0; n < lookup.listAllSuu; ++n) {
-        candidates_[kept] = n;
-        kept += FitsTheCrossing(LookUp(lookup, n)[headword], minLength) ? 1 : 0;
+        candidates_.offer(n, FitsTheCrossing(LookUp(lookup, n)[headword], minLength, maxLength, crossing));
     }
-    candidates_.resize(kept);
-    std::erase_if(candidates_, [this](int n) { return holds(pickupZumiNumList, n); });
+    for (int used : pickupZumiNumList) {
+        candidates_.removeFromAscending(used);
+    }
 }
 
 // One time in eight the word book's candidates, when it has any, replace the full list.
@@ -261,20 +270,14 @@ void GameController1::PreferWordBook(ListConect& lookup, int nnn)
         return;
     }
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
+    const IgnoringCaseSearch crossing(kousaMoji);
     for (int b : progress::wordBook(engine().services().preferences)) {
-        if (b < lookup.listAllSuu && FitsTheCrossing(LookUp(lookup, b)[headword], minLength) &&
+        if (b < lookup.listAllSuu &&
+            FitsTheCrossing(LookUp(lookup, b)[headword], minLength, static_cast<std::size_t>(MaxMojiSuu), crossing) &&
             !holds(pickupZumiNumList, b)) {
             wordBookCandidates_.push_back(b);
         }
     }
-}
-
-bool GameController1::FitsTheCrossing(std::string_view word, std::size_t minLength) const
-{
-    // All three tests run on every word: a branch that most words fail unpredictably costs more.
-    const unsigned shortEnough = word.size() <= static_cast<std::size_t>(MaxMojiSuu);
-    const unsigned longEnough = word.size() >= minLength;
-    return (shortEnough & longEnough & static_cast<unsigned>(containsIgnoringCase(word, kousaMoji))) != 0;
 }
 
 void GameController1::PlaceLetter(int cell, char letter, int wordIndex)

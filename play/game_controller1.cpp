@@ -23,8 +23,8 @@ GameController1::GameController1()
     expose("ImageCoinBounasAnimeGo", [this] { ImageCoinBounasAnimeGo(); });
     expose("TextKaitougoOFF", [this] { TextKaitougoOFF(); });
     const auto words = static_cast<std::size_t>(ListConect::kWordsPerList * ListConect::kListCount);
-    candidates_.reserve(words);
-    fitting_.reserve(words);
+    candidates_.start(words);
+    fitting_.start(words);
     wordBookCandidates_.reserve(words);
 }
 

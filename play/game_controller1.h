@@ -10,6 +10,7 @@
 #include "engine/object_template.h"
 #include "engine/ref.h"
 #include "engine/ui/text.h"
+#include "play/picked_numbers.h"
 #include "vocabulary/list_conect.h"
 #include "vocabulary/word_entry.h"
 
@@ -257,7 +258,6 @@ private:
                            std::string_view fitLogEnding);
     void CollectCandidates(ListConect& lookup, int nnn);
     void PreferWordBook(ListConect& lookup, int nnn);
-    bool FitsTheCrossing(std::string_view word, std::size_t minLength) const;
     void PlaceLetter(int cell, char letter, int wordIndex);
 
     // Parts of the screen.
@@ -288,8 +288,8 @@ private:
     engine::Object& SpawnCoinOrStar();
 
     // Working storage of the scans, sized for the whole vocabulary so that a scan allocates nothing.
-    std::vector<int> candidates_;
-    std::vector<int> fitting_;
+    PickedNumbers candidates_;
+    PickedNumbers fitting_;
     std::vector<int> wordBookCandidates_;
     // The cells of the word whose coins are flying.
     std::vector<int> paidWakuNumList_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "play/letter_search.h"
+
 // Case folding of headwords and keys. The vocabulary is ASCII (letters and hyphens), so only
 // "A" to "Z" change.
 
@@ -21,20 +23,11 @@ inline std::string lowerCased(std::string_view text)
     return lowered;
 }
 
-// Position of the first occurrence of `part` in `text`, ignoring case, or npos. A letter and its
-// capital differ only in the bit 0x20, so a part of one character, the crossing letter of the
-// build, is looked for in both cases at once.
+// Position of the first occurrence of `part` in `text`, ignoring case, or npos.
 inline std::size_t findIgnoringCase(std::string_view text, std::string_view part)
 {
     if (part.size() == 1) {
-        // Every character is looked at, so that no branch depends on where the letter is.
-        const char lower = lowerCased(part[0]);
-        const char caseBit = lower >= 'a' && lower <= 'z' ? 0x20 : 0;
-        std::size_t first = std::string_view::npos;
-        for (std::size_t at = text.size(); at-- > 0;) {
-            first = (text[at] | caseBit) == lower ? at : first;
-        }
-        return first;
+        return LetterSearch(part[0]).firstIn(text);
     }
     if (part.size() > text.size()) {
         return std::string_view::npos;
@@ -51,18 +44,29 @@ inline std::size_t findIgnoringCase(std::string_view text, std::string_view part
     return std::string_view::npos;
 }
 
-// Whether `part` occurs in `text`, ignoring case. For one character it looks at every character
-// without stopping early, so that no branch depends on where, or whether, it is found.
+// Whether `part` occurs in `text`, ignoring case.
 inline bool containsIgnoringCase(std::string_view text, std::string_view part)
 {
-    if (part.size() != 1) {
-        return findIgnoringCase(text, part) != std::string_view::npos;
-    }
-    const char lower = lowerCased(part[0]);
-    const char caseBit = lower >= 'a' && lower <= 'z' ? 0x20 : 0;
-    bool found = false;
-    for (char c : text) {
-        found |= (c | caseBit) == lower;
-    }
-    return found;
+    return part.size() == 1 ? LetterSearch(part[0]).in(text) : findIgnoringCase(text, part) != std::string_view::npos;
 }
+
+// `part` looked for, ignoring case, in text after text. A single character, as the crossing
+// letter of the build always is, is prepared once for all the texts.
+class IgnoringCaseSearch {
+public:
+    explicit IgnoringCaseSearch(std::string_view part)
+        : part_(part), letter_(part.empty() ? '\0' : part[0]), single_(part.size() == 1)
+    {
+    }
+
+    std::size_t firstIn(std::string_view text) const
+    {
+        return single_ ? letter_.firstIn(text) : findIgnoringCase(text, part_);
+    }
+    bool in(std::string_view text) const { return single_ ? letter_.in(text) : containsIgnoringCase(text, part_); }
+
+private:
+    std::string_view part_;
+    LetterSearch letter_;
+    bool single_;
+};

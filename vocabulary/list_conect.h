@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -37,8 +38,22 @@ protected:
     void start() override;
 
 private:
+    // Element `index` of one vocabulary list and of its pronunciation list, each found by type
+    // on its object: one dispatch on the list number serves both.
+    template <class Words, std::vector<WordEntry> Words::*words, class Templates,
+              std::vector<PronunciationTemplate> Templates::*templates>
+    void PickUpFrom(std::size_t index);
+
     std::array<int, kListCount> listSuu_{};
 };
+
+template <class Words, std::vector<WordEntry> Words::*words, class Templates,
+          std::vector<PronunciationTemplate> Templates::*templates>
+[[gnu::always_inline]] inline void ListConect::PickUpFrom(std::size_t index)
+{
+    pickupTangos = &(ListObj->getComponent<Words>().*words).at(index);
+    pickupOnseiObj = (OnseiListObj->getComponent<Templates>().*templates).at(index);
+}
 
 [[gnu::always_inline]] inline void ListConect::PickUpTangoGet()
 {
@@ -46,8 +61,17 @@ private:
     if (number >= static_cast<std::uint32_t>(kWordsPerList * kListCount)) {
         return;
     }
-    const int list = static_cast<int>(number) / kWordsPerList + 1;
     const auto index = static_cast<std::size_t>(number % kWordsPerList);
-    pickupTangos = &wordListOn(*ListObj, list).at(index);
-    pickupOnseiObj = pronunciationListOn(*OnseiListObj, list).at(index);
+    switch (number / kWordsPerList + 1) {
+    case 1: PickUpFrom<List1, &List1::list1, OnseiList1, &OnseiList1::list1>(index); break;
+    case 2: PickUpFrom<List2, &List2::list2, OnseiList2, &OnseiList2::list2>(index); break;
+    case 3: PickUpFrom<List3, &List3::list3, OnseiList3, &OnseiList3::list3>(index); break;
+    case 4: PickUpFrom<List4, &List4::list4, OnseiList4, &OnseiList4::list4>(index); break;
+    case 5: PickUpFrom<List5, &List5::list5, OnseiList5, &OnseiList5::list5>(index); break;
+    case 6: PickUpFrom<List6, &List6::list6, OnseiList6, &OnseiList6::list6>(index); break;
+    case 7: PickUpFrom<List7, &List7::list7, OnseiList7, &OnseiList7::list7>(index); break;
+    case 8: PickUpFrom<List8, &List8::list8, OnseiList8, &OnseiList8::list8>(index); break;
+    case 9: PickUpFrom<List9, &List9::list9, OnseiList9, &OnseiList9::list9>(index); break;
+    default: PickUpFrom<List10, &List10::list10, OnseiList10, &OnseiList10::list10>(index); break;
+    }
 }

@@ -78,7 +78,11 @@ public:
     T* tryGetComponent() const
     {
         const TypeId type = typeIdOf<T>();
-        return static_cast<T*>(type == lastType_ ? lastFound_ : findOwn(type));
+        // Callers that look a component up again and again ask for the same one.
+        if (type == lastType_) [[likely]] {
+            return static_cast<T*>(lastFound_);
+        }
+        return static_cast<T*>(findOwn(type));
     }
     template <class T>
     T& getComponent() const

@@ -6,18 +6,12 @@ namespace main_scene {
 
 namespace colors = layout::colors;
 
-namespace {
-
-constexpr engine::Color kPaper{0.99f, 0.97f, 0.93f, 0.94f};
-
-}  // namespace
-
 // The next-puzzle bar, shown once a puzzle is finished, and the offline notice with the network
 // check that drives it and the advertisement object.
 void addBottomBars(engine::Scene& scene, GameController1& c)
 {
     c.PanelUnder4Obj = layout::image(scene, nullptr, "PanelUnder4", {0.0f, kNextBarY, layout::kCanvasWidth, 90.0f},
-                                     "white", kPaper);
+                                     "white", colors::paper);
     layout::labelButton(scene, &*c.PanelUnder4Obj, "NextMondaiButton", {0.0f, 0.0f, 400.0f, 76.0f}, "button_green",
                         "次の問題へ", {.size = 34, .color = colors::white, .bold = true},
                         on(c, &GameController1::NextMondaiButtonOnClick));

@@ -8,7 +8,6 @@ namespace colors = layout::colors;
 
 namespace {
 
-constexpr engine::Color kPaper{0.99f, 0.97f, 0.93f, 0.94f};
 constexpr engine::Color kCautionPaper{1.0f, 0.93f, 0.90f, 0.94f};
 
 }  // namespace
@@ -17,7 +16,7 @@ constexpr engine::Color kCautionPaper{1.0f, 0.93f, 0.90f, 0.94f};
 void addTopBar(engine::Scene& scene, GameController1& c)
 {
     engine::Object& bar = layout::image(scene, nullptr, "TopBar", {0.0f, kTopBarY, layout::kCanvasWidth, 80.0f},
-                                        "white", kPaper);
+                                        "white", colors::paper);
     layout::iconButton(scene, &bar, "BackButton", {-310.0f, 0.0f, 68.0f, 68.0f}, "icon_back",
                        on(c, &GameController1::BackMenuButtonOnClick));
     c.TextDai = layout::text(scene, &bar, "TextDai", {0.0f, 0.0f, 300.0f, 60.0f}, "", {.size = 36, .bold = true});

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Widths in twentieths of the font size, so that sums stay exact; near the averages of the
-// Japanese gothic face the game draws with (bold Latin slightly wider than regular).
+// Japanese gothic face the game draws with. Bold measures as regular.
 constexpr long spaceWidth = 5;
 constexpr long lowerWidth = 11;
 constexpr long digitWidth = 12;

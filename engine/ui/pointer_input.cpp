@@ -8,14 +8,17 @@
 namespace engine {
 namespace {
 
-// The nearest object at or above the topmost raycast target that holds an on T.
-template <class T>
-T* nearestAt(const Engine& engine, Vector2 point)
+// The topmost raycast target under the point, or nullptr.
+Object* targetAt(const Engine& engine, Vector2 point)
 {
-    if (!engine.hasScene()) {
-        return nullptr;
-    }
-    for (Object* o = topmostRaycastTarget(engine.scene(), point); o; o = o->parent()) {
+    return engine.hasScene() ? topmostRaycastTarget(engine.scene(), point) : nullptr;
+}
+
+// The nearest on T at or above the target.
+template <class T>
+T* nearestAt(Object* target)
+{
+    for (Object* o = target; o; o = o->parent()) {
         T* found = o->tryGetComponent<T>();
         if (found && found->isOn()) {
             return found;
@@ -31,9 +34,10 @@ void PointerInput::down(Vector2 point)
     down_ = true;
     dragging_ = false;
     downPoint_ = lastPoint_ = point;
-    Button* button = nearestAt<Button>(engine_, point);
+    Object* target = targetAt(engine_, point);
+    Button* button = nearestAt<Button>(target);
     pressed_.reset(button ? &button->object() : nullptr);
-    scrollView_.reset(nearestAt<ScrollView>(engine_, point));
+    scrollView_.reset(nearestAt<ScrollView>(target));
 }
 
 void PointerInput::move(Vector2 point)
@@ -58,7 +62,7 @@ Object* PointerInput::up(Vector2 point)
     }
     move(point);
     down_ = false;
-    Button* button = dragging_ ? nullptr : nearestAt<Button>(engine_, point);
+    Button* button = dragging_ ? nullptr : nearestAt<Button>(targetAt(engine_, point));
     if (!button || !pressed_ || &button->object() != pressed_.address()) {
         return nullptr;
     }
@@ -68,7 +72,7 @@ Object* PointerInput::up(Vector2 point)
 
 void PointerInput::wheel(Vector2 point, Vector2 delta)
 {
-    if (ScrollView* view = nearestAt<ScrollView>(engine_, point)) {
+    if (ScrollView* view = nearestAt<ScrollView>(targetAt(engine_, point))) {
         scroll(*view, Vector2{} - delta);
     }
 }

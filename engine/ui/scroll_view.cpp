@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_fit.h"
 
 namespace engine {
 
@@ -70,8 +71,7 @@ void ScrollView::fitToText()
         return;
     }
     Transform& t = content->transform();
-    const TextStyle style{text->fontSize, text->bold, text->lineSpacing};
-    t.size.y = engine().services().textMetrics.preferredHeight(text->text, style, t.rect().width());
+    t.size.y = engine().services().textMetrics.preferredHeight(text->text, declaredStyle(*text), t.rect().width());
 }
 
 }  // namespace engine

@@ -14,9 +14,14 @@ Vector2 boxOf(const Text& text)
 
 }  // namespace
 
+TextStyle declaredStyle(const Text& text)
+{
+    return {text.fontSize, text.bold, text.lineSpacing};
+}
+
 TextStyle shownStyle(const Text& text, const TextMetrics& metrics)
 {
-    TextStyle style{text.fontSize, text.bold, text.lineSpacing};
+    TextStyle style = declaredStyle(text);
     if (text.resizeTextForBestFit) {
         style.fontSize = metrics.bestFitSize(text.text, style, boxOf(text), text.resizeTextMaxSize);
     }

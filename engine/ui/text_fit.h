@@ -6,6 +6,8 @@ namespace engine {
 
 class Text;
 
+// The text's style at its own font size.
+TextStyle declaredStyle(const Text& text);
 // The text's style at the size it is shown at.
 TextStyle shownStyle(const Text& text, const TextMetrics& metrics);
 

@@ -9,7 +9,7 @@
 #include "menu/menu_controller.h"
 #include "menu/progress_keys.h"
 #include "menu/rows.h"
-#include "menu/word_lookup.h"
+#include "vocabulary/word_lookup.h"
 #include "vocabulary/explanation_text.h"
 
 // The word book: the registered words twenty to a page, each row opening the word's explanation

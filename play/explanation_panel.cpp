@@ -5,7 +5,7 @@
 #include "menu/progress_keys.h"
 #include "play/game_controller1.h"
 #include "vocabulary/explanation_text.h"
-#include "vocabulary/list_conect.h"
+#include "vocabulary/word_lookup.h"
 
 // The explanation of a solved word, opened from its cells: headword, meanings, forms and examples,
 // with the word-book tick and the pronunciation.
@@ -68,9 +68,7 @@ void GameController1::OnseiButtonOnClick()
     if (selectNumber < 0) {
         return;
     }
-    ListConect& lookup = Lookup();
-    LookUp(lookup, selectNumber);
-    engine().instantiate(*lookup.pickupOnseiObj);
+    engine().instantiate(pronunciationOf(Lookup(), selectNumber));
 }
 
 void GameController1::PanelKaisetsuCloseButtonOnClick()

@@ -165,11 +165,6 @@ ListConect& GameController1::Lookup() const
     return ListConectObj->getComponent<ListConect>();
 }
 
-void GameController1::NoSuchWord(int wordNumber)
-{
-    throw std::out_of_range("no word " + std::to_string(wordNumber));
-}
-
 void GameController1::Play(const TemplateRef& sound)
 {
     engine().instantiate(*sound);

@@ -13,6 +13,7 @@
 #include "play/picked_numbers.h"
 #include "vocabulary/list_conect.h"
 #include "vocabulary/word_entry.h"
+#include "vocabulary/word_lookup.h"
 
 struct LevelRow;
 
@@ -269,16 +270,9 @@ private:
     // Inline: the build's scans call it for every word number.
     [[gnu::always_inline]] const WordEntry& LookUp(ListConect& lookup, int wordNumber)
     {
-        // A number the lookup does not know would leave the previous word in place.
-        if (wordNumber < 0 || wordNumber >= lookup.listAllSuu) {
-            NoSuchWord(wordNumber);
-        }
-        lookup.pickupNum = wordNumber;
-        lookup.PickUpTangoGet();
         ++lookupCount_;
-        return *lookup.pickupTangos;
+        return lookUpWord(lookup, wordNumber);
     }
-    [[noreturn]] static void NoSuchWord(int wordNumber);
     void Play(const TemplateRef& sound);
     void Zoom(const ObjectRef& panel, const char* mode);
     void DestroyTiles();

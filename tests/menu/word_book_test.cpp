@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menu/progress_keys.h"
-#include "menu/word_lookup.h"
+#include "vocabulary/word_lookup.h"
 #include "menu_rig.h"
 #include "vocabulary/explanation_text.h"
 #include "vocabulary/pronunciation.h"

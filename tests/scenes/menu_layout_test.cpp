@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_fit.h"
 #include "menu/progress_keys.h"
-#include "menu/word_lookup.h"
+#include "vocabulary/word_lookup.h"
 #include "menu/world_list2.h"
 #include "menu_scene_host.h"
 #include "tests/support/round_buttons.h"

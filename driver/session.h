@@ -11,6 +11,7 @@
 #include "engine/services/main_thread_queue.h"
 #include "engine/services/recording_quit.h"
 #include "engine/services/seeded_random.h"
+#include "scenes/menu_scene.h"
 
 namespace driver {
 
@@ -22,7 +23,7 @@ public:
     static constexpr float frameTime = 1.0f / 60.0f;
 
     Session(engine::Preferences& store, std::uint32_t seed, double secondsPerDay = 600.0,
-            std::string firstScene = "Menu");
+            std::string firstScene = kMenuScene);
 
     WatchedPreferences preferences;
     engine::SeededRandom random;

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool startInPlay = data.ConsumeBool();
     const std::uint32_t seed = data.ConsumeIntegral<std::uint32_t>();
 
-    driver::Session session(prefs, seed, 600.0, startInPlay ? "Main" : "Menu");
+    driver::Session session(prefs, seed, 600.0, startInPlay ? "Main" : kMenuScene);
     driver::Monkey monkey(seed);
     driver::Player player(seed);
     for (int frame = 0; frame < monkeyFrames; ++frame) {

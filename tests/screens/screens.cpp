@@ -1,7 +1,6 @@
 #include "tests/screens/screens.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -11,6 +10,7 @@
 #include "menu/photo_controller.h"
 #include "menu/progress_keys.h"
 #include "play/game_controller1.h"
+#include "play/letter_case.h"
 #include "scenes/game_scenes.h"
 #include "scenes/menu_scene.h"
 #include "tests/support/play_probe.h"
@@ -77,7 +77,7 @@ constexpr int finished = 888;
 
 GameController1& playLevel(Headless& game, int level)
 {
-    game.preferences.setInt("lexiGrid_GameLevel", level);
+    game.preferences.setInt(progress::key::GameLevel, level);
     game.engine.loadScene("Main");
     game.step();
     GameController1& controller = component<GameController1>(game);
@@ -91,8 +91,7 @@ std::string keyLetter(const engine::Object& key) { return key.child(0).getCompon
 // Types the selected word's answer on the letter keys; the answer check starts on the next frame.
 void typeAnswer(Headless& game, GameController1& controller)
 {
-    std::string answer = GameController1Probe(controller).NowTango();
-    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string answer = lowerCased(GameController1Probe(controller).NowTango());
     for (char letter : answer) {
         for (const auto& key : controller.ButtonMojis) {
             if (key->activeSelf() && keyLetter(*key) == std::string(1, letter)) {
@@ -183,10 +182,10 @@ void prepareGame(Headless& game)
     registerGameScenes(game.engine);
     engine::Preferences& p = game.preferences;
     progress::setLastBonusDate(p, progress::dateText(game.calendar.today()));
-    p.setInt("lexiGrid_SouTensuu", 2400);
-    p.setString("lexiGrid_LvClearNum", "50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/12");
-    p.setInt("lexiGrid_GenWorldNum", 10);
-    p.setInt("lexiGrid_NowWorldNum", 10);
-    p.setString("lexiGrid_GenWorldMekuri", "0/2/3/5/7/8/9/11");
-    p.setString("lexiGrid_MyTouroku", "0/15/120/305/1210/2999/42/777");
+    p.setInt(progress::key::SouTensuu, 2400);
+    p.setString(progress::key::LvClearNum, "50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/50/12");
+    p.setInt(progress::key::GenWorldNum, 10);
+    p.setInt(progress::key::NowWorldNum, 10);
+    p.setString(progress::key::GenWorldMekuri, "0/2/3/5/7/8/9/11");
+    p.setString(progress::key::MyTouroku, "0/15/120/305/1210/2999/42/777");
 }

@@ -18,11 +18,15 @@ void TestHost::step(float dt)
     engine.step(dt);
 }
 
-void TestHost::run(float seconds, float dt)
+int runFrames(float seconds, float dt)
 {
     // 1.0f / (1.0f / 60) is a little over 60; a thousandth of a frame is rounding, not time.
-    const double frames = std::ceil(static_cast<double>(seconds) / dt - 1e-3);
-    for (double frame = 0; frame < frames; ++frame) {
+    return static_cast<int>(std::ceil(static_cast<double>(seconds) / dt - 1e-3));
+}
+
+void TestHost::run(float seconds, float dt)
+{
+    for (int frame = runFrames(seconds, dt); frame > 0; --frame) {
         engine.step(dt);
     }
 }

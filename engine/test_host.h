@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// Frames of dt that make at least `seconds`, counted rather than added up in floats:
+// runFrames(1.0f, 1.0f / 60) is 60.
+int runFrames(float seconds, float dt);
+
 // A headless engine on the test services, for tests of scenes and components.
 class TestHost {
 public:

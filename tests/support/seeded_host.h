@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/services/seeded_random.h"
 #include "engine/services/test_services.h"
+#include "engine/test_host.h"
 
 // A headless engine on the test services whose random numbers come from a seed instead of a
 // script: the same seed plays the same game.
@@ -23,10 +24,10 @@ public:
         engine.loadScene(name);
     }
     void step(float dt = 1.0f / 60.0f) { engine.step(dt); }
-    // Steps with dt until at least `seconds` have passed.
+    // Steps frames of dt until at least `seconds` have passed, as TestHost::run does.
     void run(float seconds, float dt = 1.0f / 60.0f)
     {
-        for (float passed = 0.0f; passed < seconds; passed += dt) {
+        for (int frame = engine::runFrames(seconds, dt); frame > 0; --frame) {
             engine.step(dt);
         }
     }

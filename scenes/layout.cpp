@@ -39,9 +39,10 @@ engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string 
     return image(scene, parent, std::move(name), box, std::move(sprite), colors::white, true);
 }
 
-engine::Object& modal(engine::Scene& scene, engine::Object* parent, std::string name)
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card)
 {
-    return image(scene, parent, std::move(name), kFullCanvas, "white", colors::dimmer);
+    engine::Object& dimmer = image(scene, parent, std::move(name), kFullCanvas, "white", colors::dimmer);
+    return {dimmer, panel(scene, &dimmer, std::move(cardName), card)};
 }
 
 engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,

@@ -79,8 +79,13 @@ Box squareOnPanelFace(engine::Vector2 size, float margin);
 engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
                       std::string sprite = "panel");
 
-// A full-canvas panel that dims and blocks what lies beneath it; pop-up panels sit in it.
-engine::Object& modal(engine::Scene& scene, engine::Object* parent, std::string name);
+// A pop-up: a full-canvas panel `name` that dims and blocks what lies beneath it, and the
+// panel `cardName` that sits in it.
+struct PopUp {
+    engine::Object& dimmer;
+    engine::Object& card;
+};
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card);
 
 engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,
                    TextLook look = {});

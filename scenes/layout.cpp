@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/vertical_layout.h"
 
 namespace layout {
@@ -25,6 +24,14 @@ engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string 
     picture.color = color;
     picture.sliced = sliced;
     return o;
+}
+
+engine::Image& picture(engine::Object& root, std::string sprite, float side)
+{
+    root.transform().size = {side, side};
+    auto& image = root.addComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    return image;
 }
 
 Box squareOnPanelFace(engine::Vector2 size, float margin)

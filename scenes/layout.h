@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/ui/color.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
@@ -59,6 +60,9 @@ engine::Object& node(engine::Scene& scene, engine::Object* parent, std::string n
 // An object showing a sprite over its rectangle; `sliced` keeps the sprite's corners.
 engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
                       engine::Color color = colors::white, bool sliced = false);
+
+// Makes a template's `root` a square of `side` showing `sprite`.
+engine::Image& picture(engine::Object& root, std::string sprite, float side);
 
 // Distances from the edges of a rectangle inwards.
 struct Insets {

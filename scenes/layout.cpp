@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/vertical_layout.h"
 
 namespace layout {
@@ -27,6 +26,14 @@ engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string 
     return o;
 }
 
+engine::Image& picture(engine::Object& root, std::string sprite, float side)
+{
+    root.transform().size = {side, side};
+    auto& image = root.addComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    return image;
+}
+
 Box squareOnPanelFace(engine::Vector2 size, float margin)
 {
     const Insets face = kPanelFace;
@@ -39,9 +46,10 @@ engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string 
     return image(scene, parent, std::move(name), box, std::move(sprite), colors::white, true);
 }
 
-engine::Object& modal(engine::Scene& scene, engine::Object* parent, std::string name)
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card)
 {
-    return image(scene, parent, std::move(name), kFullCanvas, "white", colors::dimmer);
+    engine::Object& dimmer = image(scene, parent, std::move(name), kFullCanvas, "white", colors::dimmer);
+    return {dimmer, panel(scene, &dimmer, std::move(cardName), card)};
 }
 
 engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,

@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/ui/color.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
@@ -60,6 +61,9 @@ engine::Object& node(engine::Scene& scene, engine::Object* parent, std::string n
 engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
                       engine::Color color = colors::white, bool sliced = false);
 
+// Makes a template's `root` a square of `side` showing `sprite`.
+engine::Image& picture(engine::Object& root, std::string sprite, float side);
+
 // Distances from the edges of a rectangle inwards.
 struct Insets {
     float left = 0.0f;
@@ -79,8 +83,13 @@ Box squareOnPanelFace(engine::Vector2 size, float margin);
 engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
                       std::string sprite = "panel");
 
-// A full-canvas panel that dims and blocks what lies beneath it; pop-up panels sit in it.
-engine::Object& modal(engine::Scene& scene, engine::Object* parent, std::string name);
+// A pop-up: a full-canvas panel `name` that dims and blocks what lies beneath it, and the
+// panel `cardName` that sits in it.
+struct PopUp {
+    engine::Object& dimmer;
+    engine::Object& card;
+};
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card);
 
 engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,
                    TextLook look = {});

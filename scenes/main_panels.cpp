@@ -17,8 +17,8 @@ const TextLook kButtonLabel{.size = 30, .color = colors::white, .bold = true};
 // "Show the answer?" with its price, over a dimmed screen.
 void addRevealPanel(engine::Scene& scene, GameController1& c)
 {
-    c.PanelAnswerObj = layout::modal(scene, nullptr, "PanelAnswer");
-    engine::Object& box = layout::panel(scene, &*c.PanelAnswerObj, "Box", {0.0f, kPlayAreaY, 600.0f, 380.0f});
+    const auto [dimmer, box] = layout::popUp(scene, nullptr, "PanelAnswer", "Box", {0.0f, kPlayAreaY, 600.0f, 380.0f});
+    c.PanelAnswerObj = dimmer;
     c.TextPanelAnswer = layout::text(scene, &box, "TextPanelAnswer", {0.0f, 60.0f, 540.0f, 150.0f}, "",
                                      {.size = 32, .bold = true, .lineSpacing = 1.2f});
     layout::labelButton(scene, &box, "AnswerButton", {-135.0f, -100.0f, 240.0f, 80.0f}, "button_coral", "表示する",
@@ -32,8 +32,8 @@ void addRevealPanel(engine::Scene& scene, GameController1& c)
 // pronunciation and the close button.
 void addExplanationPanel(engine::Scene& scene, GameController1& c)
 {
-    c.PanelKaisetsuObj = layout::modal(scene, nullptr, "PanelKaisetsu");
-    engine::Object& box = layout::panel(scene, &*c.PanelKaisetsuObj, "Box", {0.0f, 0.0f, 680.0f, 1120.0f});
+    const auto [dimmer, box] = layout::popUp(scene, nullptr, "PanelKaisetsu", "Box", {0.0f, 0.0f, 680.0f, 1120.0f});
+    c.PanelKaisetsuObj = dimmer;
     engine::Object& header = layout::panel(scene, &box, "Header", {0.0f, 480.0f, 460.0f, 96.0f}, "panel_header");
     c.TextTop = layout::text(scene, &header, "TextTop", {0.0f, 0.0f, 420.0f, 76.0f}, "",
                              {.size = 48, .bold = true, .bestFit = true});

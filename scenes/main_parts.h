@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene.h"
 #include "play/game_controller1.h"
+#include "scenes/layout.h"
 
 // The parts of the "Main" scene, one function each, called in drawing order by buildMainScene.
 namespace main_scene {
@@ -19,8 +18,7 @@ inline constexpr float kToolsY = -462.0f;     // clear one, clear all, reveal (7
 inline constexpr float kNextBarY = -552.0f;   // next-puzzle bar (90 high)
 inline constexpr float kOfflineY = -620.0f;   // offline notice (36 high)
 
-// A scene-bound listener that calls a handler of the controller.
-std::function<void()> on(GameController1& controller, void (GameController1::*handler)());
+using layout::on;
 
 void addBackground(engine::Scene& scene, GameController1& c);
 void addServices(engine::Scene& scene, GameController1& c);

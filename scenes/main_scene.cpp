@@ -3,15 +3,6 @@
 #include "scenes/layout.h"
 #include "scenes/main_parts.h"
 
-namespace main_scene {
-
-std::function<void()> on(GameController1& controller, void (GameController1::*handler)())
-{
-    return [target = engine::Ref<GameController1>(controller), handler] { ((*target).*handler)(); };
-}
-
-}  // namespace main_scene
-
 GameController1& buildMainScene(engine::Scene& scene)
 {
     using namespace main_scene;

@@ -12,15 +12,7 @@ namespace main_scene {
 
 namespace colors = layout::colors;
 
-namespace {
-
-void picture(engine::Object& root, const char* sprite, float side)
-{
-    root.transform().size = {side, side};
-    root.addComponent<engine::Image>().sprite = sprite;
-}
-
-}  // namespace
+using layout::picture;
 
 // The letter tile (it takes the rectangle of the cell it flies under), coin, star, the reveal's
 // sparkle and one sound-effect template per moment of the play screen.

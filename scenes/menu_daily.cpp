@@ -10,8 +10,7 @@ void addDailyBonus(Parts& parts)
 {
     engine::Scene& scene = parts.scene;
     DailyChanceController& daily = parts.daily;
-    engine::Object& panel = layout::modal(scene, nullptr, "PanelDailyChance");
-    engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 0.0f, 600.0f, 620.0f});
+    const auto [panel, card] = layout::popUp(scene, nullptr, "PanelDailyChance", "Card", {0.0f, 0.0f, 600.0f, 620.0f});
     layout::text(scene, &card, "Title", {0.0f, 240.0f, 540.0f, 64.0f}, "デイリーボーナス",
                  {.size = 40, .color = base::gold, .bold = true});
     daily.TextMainObj = layout::image(scene, &card, "Gift", {0.0f, 110.0f, 140.0f, 140.0f}, "icon_gift", base::gold);

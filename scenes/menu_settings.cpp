@@ -13,23 +13,15 @@ namespace {
 
 const layout::TextLook kDarkLabel{.size = 30, .color = base::ink, .bold = true};
 
-// A dimmed pop-up with its card; switched off until it is asked for.
-engine::Object& popUp(Parts& parts, std::string name, layout::Box card, engine::Object*& cardObject)
-{
-    engine::Object& panel = layout::modal(parts.scene, nullptr, std::move(name));
-    cardObject = &layout::panel(parts.scene, &panel, "Card", card);
-    return panel;
-}
-
 engine::Object& confirmation(Parts& parts, std::string name, const char* question, std::function<void()> yes,
                              std::function<void()> no)
 {
-    engine::Object* card = nullptr;
-    engine::Object& panel = popUp(parts, std::move(name), {0.0f, 0.0f, 620.0f, 520.0f}, card);
-    layout::text(parts.scene, card, "Question", {0.0f, 80.0f, 560.0f, 280.0f}, question, {.size = 26, .bestFit = true});
-    layout::labelButton(parts.scene, card, "ButtonGo", {-145.0f, -170.0f, 260.0f, 100.0f}, "button_coral",
+    const auto [panel, card] =
+        layout::popUp(parts.scene, nullptr, std::move(name), "Card", {0.0f, 0.0f, 620.0f, 520.0f});
+    layout::text(parts.scene, &card, "Question", {0.0f, 80.0f, 560.0f, 280.0f}, question, {.size = 26, .bestFit = true});
+    layout::labelButton(parts.scene, &card, "ButtonGo", {-145.0f, -170.0f, 260.0f, 100.0f}, "button_coral",
                         "リセットする", kButtonLabel, std::move(yes));
-    layout::labelButton(parts.scene, card, "ButtonClose", {145.0f, -170.0f, 260.0f, 100.0f}, "button_gray", "やめる",
+    layout::labelButton(parts.scene, &card, "ButtonClose", {145.0f, -170.0f, 260.0f, 100.0f}, "button_gray", "やめる",
                         kDarkLabel, std::move(no));
     panel.setActive(false);
     return panel;
@@ -42,18 +34,17 @@ void addSettings(Parts& parts)
 {
     engine::Scene& scene = parts.scene;
     MenuController& menu = parts.menu;
-    engine::Object* card = nullptr;
-    engine::Object& panel = popUp(parts, "PanelSetting", {0.0f, 0.0f, 640.0f, 760.0f}, card);
-    layout::text(scene, card, "Title", {0.0f, 310.0f, 560.0f, 64.0f}, "設定", {.size = 40, .bold = true});
-    engine::Object& volume = layout::labelButton(scene, card, "ButtonVolume", {0.0f, 150.0f, 560.0f, 150.0f},
+    const auto [panel, card] = layout::popUp(scene, nullptr, "PanelSetting", "Card", {0.0f, 0.0f, 640.0f, 760.0f});
+    layout::text(scene, &card, "Title", {0.0f, 310.0f, 560.0f, 64.0f}, "設定", {.size = 40, .bold = true});
+    engine::Object& volume = layout::labelButton(scene, &card, "ButtonVolume", {0.0f, 150.0f, 560.0f, 150.0f},
                                                  "button_green", "効果音のON/OFFの切り替え\n『現在ON』", kButtonLabel,
                                                  on(menu, &MenuController::VolumeOnOffButtonOnClick));
     menu.TextVolume = volume.findChild("Label")->getComponent<engine::Text>();
-    layout::labelButton(scene, card, "ButtonGo1", {0.0f, -20.0f, 560.0f, 110.0f}, "button_coral", "進行状況をリセット",
+    layout::labelButton(scene, &card, "ButtonGo1", {0.0f, -20.0f, 560.0f, 110.0f}, "button_coral", "進行状況をリセット",
                         kButtonLabel, on(menu, &MenuController::PanelGo1ButtonOnClick));
-    layout::labelButton(scene, card, "ButtonGo2", {0.0f, -150.0f, 560.0f, 110.0f}, "button_coral", "単語帳をリセット",
+    layout::labelButton(scene, &card, "ButtonGo2", {0.0f, -150.0f, 560.0f, 110.0f}, "button_coral", "単語帳をリセット",
                         kButtonLabel, on(menu, &MenuController::PanelGo2ButtonOnClick));
-    layout::labelButton(scene, card, "ButtonClose", {0.0f, -290.0f, 300.0f, 90.0f}, "button_gray", "閉じる",
+    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -290.0f, 300.0f, 90.0f}, "button_gray", "閉じる",
                         kDarkLabel, on(menu, &MenuController::SettingCloseButtonOnClick));
     menu.PanelSettingObj = panel;
     panel.setActive(false);

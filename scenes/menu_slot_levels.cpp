@@ -69,8 +69,7 @@ void addSlotMachine(Parts& parts, engine::Object& travel)
 {
     engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    engine::Object& panel = layout::modal(scene, &travel, "PanelSrotto");
-    engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 40.0f, 660.0f, 760.0f});
+    const auto [panel, card] = layout::popUp(scene, &travel, "PanelSrotto", "Card", {0.0f, 40.0f, 660.0f, 760.0f});
     layout::text(scene, &card, "Title", {0.0f, 330.0f, 600.0f, 64.0f}, "ダイススロット", {.size = 40, .bold = true});
     layout::text(scene, &card, "Rule", {0.0f, 262.0f, 600.0f, 40.0f}, "5つのサイコロの役で、めくれるパネルの枚数が決まります",
                  {.size = 22, .bestFit = true});
@@ -91,8 +90,7 @@ void addLevelSelect(Parts& parts, engine::Object& travel)
 {
     engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    engine::Object& panel = layout::modal(scene, &travel, "PanelGame");
-    engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 0.0f, 680.0f, 640.0f});
+    const auto [panel, card] = layout::popUp(scene, &travel, "PanelGame", "Card", {0.0f, 0.0f, 680.0f, 640.0f});
     layout::text(scene, &card, "Title", {0.0f, 260.0f, 600.0f, 64.0f}, "レベルを選ぶ", {.size = 40, .bold = true});
     layout::text(scene, &card, "Rule", {0.0f, 205.0f, 620.0f, 36.0f}, "1つのレベルを50回クリアすると、次のレベルに進めます",
                  {.size = 22, .bestFit = true});

@@ -12,12 +12,10 @@ namespace menu_scene {
 
 namespace {
 
+// Effects fly over the buttons without taking their presses.
 void picture(engine::Object& root, const char* sprite, float side)
 {
-    root.transform().size = {side, side};
-    auto& image = root.addComponent<engine::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = false;
+    layout::picture(root, sprite, side).raycastTarget = false;
 }
 
 // One sparkle burst where a tile comes off: the six sparkle frames spread over the fifteen, once.

@@ -34,8 +34,7 @@ void addExplanation(Parts& parts, engine::Object& book)
 {
     engine::Scene& scene = parts.scene;
     MenuController& menu = parts.menu;
-    engine::Object& panel = layout::modal(scene, &book, "PanelKaisetsu");
-    engine::Object& card = layout::panel(scene, &panel, "Card", {0.0f, 0.0f, 680.0f, 1160.0f});
+    const auto [panel, card] = layout::popUp(scene, &book, "PanelKaisetsu", "Card", {0.0f, 0.0f, 680.0f, 1160.0f});
     menu.TextTop = layout::text(scene, &card, "TextTop", {0.0f, 520.0f, 500.0f, 70.0f}, "",
                                 {.size = 44, .bold = true, .bestFit = true});
     layout::iconButton(scene, &card, "ButtonClose", {290.0f, 520.0f, 68.0f, 68.0f}, "icon_close",

@@ -31,6 +31,7 @@ engine::Image& picture(engine::Object& root, std::string sprite, float side)
     root.transform().size = {side, side};
     auto& image = root.addComponent<engine::Image>();
     image.sprite = std::move(sprite);
+    image.raycastTarget = false;
     return image;
 }
 

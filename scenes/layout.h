@@ -61,7 +61,8 @@ engine::Object& node(engine::Scene& scene, engine::Object* parent, std::string n
 engine::Object& image(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string sprite,
                       engine::Color color = colors::white, bool sliced = false);
 
-// Makes a template's `root` a square of `side` showing `sprite`.
+// Makes an effect template's `root` a square of `side` showing `sprite`; effects fly over the
+// screen without taking the presses meant for what lies beneath.
 engine::Image& picture(engine::Object& root, std::string sprite, float side);
 
 // Distances from the edges of a rectangle inwards.

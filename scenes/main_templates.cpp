@@ -20,7 +20,10 @@ void addTemplates(engine::Scene& scene, GameController1& c)
 {
     c.ImageMojiAnimePfb = scene.addTemplate("ImageMojiAnime", [](engine::Object& root) {
         root.transform().stretchToParent = true;
-        root.addComponent<engine::Image>().sprite = "letter_tile";
+        auto& tile = root.addComponent<engine::Image>();
+        tile.sprite = "letter_tile";
+        // It lives under the last placed cell: a tap on it belongs to the cell beneath.
+        tile.raycastTarget = false;
         root.addComponent<ImageMojiAnime>();
         engine::Object& letter = root.createChild("Moji");
         letter.transform().stretchToParent = true;

@@ -10,13 +10,9 @@
 
 namespace menu_scene {
 
-namespace {
+using layout::picture;
 
-// Effects fly over the buttons without taking their presses.
-void picture(engine::Object& root, const char* sprite, float side)
-{
-    layout::picture(root, sprite, side).raycastTarget = false;
-}
+namespace {
 
 // One sparkle burst where a tile comes off: the six sparkle frames spread over the fifteen, once.
 void sparkle(engine::Object& root)

@@ -241,6 +241,27 @@ TEST(MainSceneLayout, ACellTakesATapOnItsWholeSquareWhileItsImageIsOff)
     }
 }
 
+// Tiles sit under the last placed cell and coins and stars fly over the keys: none may take a tap
+// meant for what lies beneath.
+TEST(MainSceneLayout, FlyingTilesCoinsAndStarsLeaveTapsToWhatLiesBeneath)
+{
+    MainScene m;
+    GameController1& c = *m.controller;
+    GameController1Probe probe(c);
+    Object& cell = *c.wakus0.at(static_cast<std::size_t>(probe.InWakuNumList().at(0)));
+    Object& last = *c.wakus0.at(static_cast<std::size_t>(probe.InWakuNumList().back()));
+    for (const auto* effect : {&c.ImageMojiAnimePfb, &c.ImageCoinAnimePfb, &c.ImageStarAnimePfb}) {
+        // The cells are still flying in.
+        const engine::Vector3 centre = cell.transform().position();
+        Object& copy = m.host.engine.instantiate(**effect);
+        copy.setParent(&last, false);
+        copy.transform().setPosition(centre);
+        EXPECT_EQ(m.host.engine.press({centre.x, centre.y}), &cell) << copy.name();
+        m.host.engine.destroy(copy);
+        m.host.step(0.0f);
+    }
+}
+
 TEST(MainSceneLayout, PanelsAndNoticesStartOffAndEveryReferenceIsSet)
 {
     MainScene m;

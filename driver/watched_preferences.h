@@ -27,6 +27,7 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     void commit() override;
     engine::PreferenceStatus status() const override { return store_.status(); }
+    bool savingFails() const override { return store_.savingFails(); }
 
     // The distinct faults of the writes so far (at most maxFaults of them).
     const std::set<std::string>& formatFaults() const { return faults_; }

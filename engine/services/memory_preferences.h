@@ -17,6 +17,7 @@ public:
     }
     void commit() override { ++commits_; }
     PreferenceStatus status() const override { return {}; }
+    bool savingFails() const override { return false; }
 
     int commits() const { return commits_; }
 

@@ -13,6 +13,8 @@ namespace engine {
 // write at once; commit() makes the writes since the last commit durable
 // together (the engine calls it at the end of each frame and at quit).
 // status() tells what the store found when it opened; it does not change.
+// savingFails() is true from a commit that could not store its writes until
+// one that stores them (they stay pending meanwhile).
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -23,6 +25,7 @@ public:
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual void commit() = 0;
     virtual PreferenceStatus status() const = 0;
+    virtual bool savingFails() const = 0;
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ public:
     // failure of a run of them is logged, and so is the commit that ends it.
     void commit() override;
     PreferenceStatus status() const override { return status_; }
+    bool savingFails() const override { return failing_; }
 
 private:
     void open();

@@ -1,5 +1,7 @@
 #include "driver/screen_search.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 
@@ -37,17 +39,20 @@ engine::Object* buttonNamed(const engine::Engine& engine, std::string_view under
     return found.empty() ? nullptr : found.front();
 }
 
-bool screenAnswers(const engine::Engine& engine)
+std::vector<PressPoint> pressPoints(const engine::Engine& engine)
 {
-    if (!engine.hasScene()) return false;
-    for (const engine::DrawItem& item : engine.drawList()) {
+    std::vector<PressPoint> points;
+    if (!engine.hasScene()) return points;
+    const std::vector<engine::DrawItem> items = engine.drawList();
+    for (const engine::DrawItem& item : items) {
         const auto& c = item.corners;
         const engine::Vector2 middle = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
-        for (engine::Object* o = engine::topmostRaycastTarget(engine.scene(), middle); o; o = o->parent()) {
-            if (pressable(*o)) return true;
-        }
+        engine::Object* button = engine::topmostRaycastTarget(items, middle);
+        while (button && !pressable(*button)) button = button->parent();
+        const auto known = [&](const PressPoint& p) { return p.button == button; };
+        if (button && std::none_of(points.begin(), points.end(), known)) points.push_back({button, middle});
     }
-    return false;
+    return points;
 }
 
 }  // namespace driver

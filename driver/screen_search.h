@@ -15,8 +15,14 @@ std::vector<engine::Object*> buttonsNamed(const engine::Engine& engine, std::str
 engine::Object* buttonNamed(const engine::Engine& engine, std::string_view under, std::string_view name);
 // Whether engine.click would press the object: it is on, not removed, and its button is on.
 bool pressable(const engine::Object& object);
-// Whether a press somewhere on what is drawn would reach a button: the screen still answers.
-bool screenAnswers(const engine::Engine& engine);
+// A canvas point and the button a press there reaches.
+struct PressPoint {
+    engine::Object* button;
+    engine::Vector2 point;
+};
+// Every button that a press in the middle of something drawn reaches, once each, at the first
+// such middle in drawing order. None: the screen answers no press.
+std::vector<PressPoint> pressPoints(const engine::Engine& engine);
 // Whether an object of that name is on.
 inline bool isOn(const engine::Engine& engine, std::string_view name) { return engine.find(name) != nullptr; }
 

@@ -8,9 +8,10 @@
 
 namespace engine {
 
-Object* topmostRaycastTarget(const Scene& scene, Vector2 point)
+Object* topmostRaycastTarget(const Scene& scene, Vector2 point) { return topmostRaycastTarget(drawList(scene), point); }
+
+Object* topmostRaycastTarget(const std::vector<DrawItem>& items, Vector2 point)
 {
-    const std::vector<DrawItem> items = drawList(scene);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (it->graphic().raycastTarget && it->covers(point)) {
             return const_cast<Object*>(it->object);

@@ -61,6 +61,23 @@ void checkKeptAside(const fs::path& movedTo, std::optional<std::string_view> had
     }
 }
 
+void checkUntouched(const fs::path& file, std::optional<std::string_view> save, std::optional<std::string_view> log)
+{
+    const auto check = [](const fs::path& path, std::optional<std::string_view> had) {
+        const std::optional<std::string> now = fileBytes(path);
+        if (had.has_value() == now.has_value() && (!had || *had == *now)) return;
+        fuzz::finding("the store " + std::string(!now ? "removed " : had ? "changed " : "made ") +
+                      path.filename().string() + " when it could not open the save");
+    };
+    check(file, save);
+    check(file.string() + "-wal", log);
+    for (const fs::directory_entry& entry : fs::directory_iterator(workDirectory())) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+            fuzz::finding("the store laid aside a save it then could not open");
+        }
+    }
+}
+
 std::optional<std::string_view> part(bool present, fuzz::ByteReader& input)
 {
     const std::uint16_t size = input.u16();
@@ -92,8 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::optional<engine::SqlitePreferences> store;
         try {
             store.emplace(file, storeLog);
-        } catch (const std::exception& e) {
-            fuzz::finding(std::string("the store did not open a save in a writable directory: ") + e.what());
+        } catch (const std::exception&) {
+            // The game does not start then; the save must stay as it was, and nothing be laid aside.
+            checkUntouched(file, save, log);
+            return 0;
         }
         const engine::PreferenceStatus status = store->status();
         if (status.kind == Status::damagedMovedAside) {

@@ -28,7 +28,7 @@ RunStart readRunStart(ByteReader& input);
 // of whose taps reached the button it aimed at.
 void playAndCheck(engine::Preferences& store, const RunStart& start, ByteReader& gestures);
 
-inline constexpr int gestureFrames = 60;
+inline constexpr int gestureFrames = 40;
 
 // Prints what the run found and aborts, for libFuzzer to keep the input.
 [[noreturn]] void finding(const std::string& what);

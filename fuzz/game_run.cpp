@@ -28,15 +28,14 @@ constexpr std::array<float, 4> frameLengths{driver::Session::frameTime, driver::
                                             1.0f / 30.0f, longFrame};
 
 // Waits in long frames until a press reaches a button again; a minute without is a soft lock.
-// Returns the frames stepped.
-int settle(driver::Session& session)
+void settle(driver::Session& session)
 {
     const int limit = static_cast<int>(softLockSeconds / longFrame);
     for (int frames = 0; frames < limit; frames += framesBetweenChecks) {
-        if (!driver::pressPoints(session.engine).empty()) return frames;
+        if (!driver::pressPoints(session.engine).empty()) return;
         for (int i = 0; i < framesBetweenChecks; ++i) session.step(longFrame);
     }
-    if (!driver::pressPoints(session.engine).empty()) return limit;
+    if (!driver::pressPoints(session.engine).empty()) return;
     finding("no press reaches a button on " + session.engine.scene().name() + " for " +
             std::to_string(static_cast<int>(softLockSeconds)) + " s");
 }
@@ -50,11 +49,15 @@ void drag(engine::Engine& engine, engine::Vector2 from, float dy)
     engine.pointerUp(to);
 }
 
-// One gesture and the frames after it; returns the frames stepped.
+// One gesture and the frames after it; returns those frames. A wait for the screen to answer
+// again is the soft-lock check's own and not counted.
 int gesture(driver::Session& session, driver::Player& player, std::uint8_t which, std::uint8_t how)
 {
     const std::vector<driver::PressPoint> points = driver::pressPoints(session.engine);
-    if (points.empty()) return settle(session);
+    if (points.empty()) {
+        settle(session);
+        return 0;
+    }
     const driver::PressPoint& target = points[which % points.size()];
     const int kind = how >> 6;
     if (kind <= 1) session.engine.press(target.point);

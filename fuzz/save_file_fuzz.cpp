@@ -128,10 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     if (!saves) return 0;
 
-    engine::SqlitePreferences again(file, storeLog);
-    if (again.status().kind != Status::opened && again.status().kind != Status::fresh) {
+    std::optional<engine::SqlitePreferences> again;
+    try {
+        again.emplace(file, storeLog);
+    } catch (const std::exception& e) {
+        fuzz::finding(std::string("the save the game left cannot be opened: ") + e.what());
+    }
+    if (again->status().kind != Status::opened && again->status().kind != Status::fresh) {
         fuzz::finding("the save the game left does not open as it is");
     }
-    if (driver::progressValues(again) != played) fuzz::finding("the save reads otherwise after the game quits");
+    if (driver::progressValues(*again) != played) fuzz::finding("the save reads otherwise after the game quits");
     return 0;
 }

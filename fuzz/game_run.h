@@ -22,10 +22,10 @@ RunStart readRunStart(ByteReader& input);
 // - the second's top two bits choose a tap there (0, 1), a vertical drag from there (2) or
 //   the scripted player's turn (3); bits 4 and 5 the frame length (1/60 s twice, 1/30 s or
 //   0.1 s, the longest the front end steps); bits 0 to 3 how many frames follow (1 to 16).
-// A screen that no press reaches is waited on (see settles). Then it checks what the game must
-// never do, and reports a finding (see finding) when it did: a logged fault, a write out of its
-// key's format, a screen that answers no press for a whole minute of game time, a player none
-// of whose taps reached the button it aimed at.
+// A screen that no press reaches is waited on in long frames, which are not counted. Then it
+// checks what the game must never do, and reports a finding (see finding) when it did: a logged
+// fault, a write out of its key's format, a screen that answers no press for a whole minute of
+// game time, a player none of whose several taps reached the button it aimed at.
 void playAndCheck(engine::Preferences& store, const RunStart& start, ByteReader& gestures);
 
 inline constexpr int gestureFrames = 40;

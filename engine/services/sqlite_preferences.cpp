@@ -188,17 +188,29 @@ void SqlitePreferences::checkIntegrity()
     }
 }
 
-// Whether the file holds this store's table; throws for a file holding others.
+// Whether the file holds this store's table; throws for a file holding others only, or an index
+// on the table, which would act on every commit. Anything else is logged once and never runs.
 bool SqlitePreferences::findTable()
 {
-    SqliteStatement schema(*connection_, "SELECT name, sql FROM sqlite_master");
-    bool empty = true;
+    SqliteStatement schema(*connection_, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+    bool found = false;
+    std::string foreign;
     while (schema.step()) {
-        empty = false;
-        if (schema.columnText(0) == "preferences" && schema.columnText(1) == createTableSql) return true;
+        const std::string type = schema.columnText(0);
+        if (type == "table" && schema.columnText(1) == "preferences" && schema.columnText(3) == createTableSql) {
+            found = true;
+        } else if (type == "index" && schema.columnText(2) == "preferences") {
+            throw SqliteError::damage("an index the game did not make on its table");
+        } else {
+            foreign += (foreign.empty() ? "" : ", ") + type + " " + schema.columnText(1);
+        }
     }
-    if (!empty) throw SqliteError::damage("no preferences table of the expected layout");
-    return false;
+    if (!found && !foreign.empty()) throw SqliteError::damage("no preferences table of the expected layout");
+    if (!foreign.empty()) {
+        log_.write("preferences: " + file_.string() + " holds objects the game did not make (" + foreign +
+                   "); none of them is ever run");
+    }
+    return found;
 }
 
 void SqlitePreferences::load()

@@ -162,6 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                [](const fs::path& file) {
                    runSql(file, "CREATE TABLE preferences (key TEXT, value INTEGER, changed INTEGER)");
                }},
+        Damage{"AnIndexOnItsTable",
+               [](const fs::path& file) {
+                   // It would act on every commit: a unique one fails any two equal values.
+                   makeStoreWithCoins(file);
+                   runSql(file, "CREATE UNIQUE INDEX planted ON preferences (value)");
+               }},
         Damage{"AnotherProgramsTables",
                [](const fs::path& file) { runSql(file, "CREATE TABLE scores (n)"); }},
         Damage{"CorruptSchema",

@@ -101,7 +101,7 @@ void SqlitePreferences::commit()
     if (!begin_) pending_.clear();
     if (pending_.empty()) return;
     try {
-        writePending();
+        storePending();
         pending_.clear();
         if (failing_) log_.write("preferences: saving to " + file_.string() + " works again");
         failing_ = false;
@@ -112,6 +112,19 @@ void SqlitePreferences::commit()
                        "); trying again at each commit");
         }
         failing_ = true;
+    }
+}
+
+void SqlitePreferences::storePending()
+{
+    try {
+        writePending();
+    } catch (const SqliteError& error) {
+        if (!error.noRoom()) throw;
+        rollBack();
+        // Emptied, the log gives its room on a disk that something else filled to the commit.
+        connection_->truncateLog();
+        writePending();
     }
 }
 
@@ -155,6 +168,10 @@ void SqlitePreferences::open()
     // a commit stays all or nothing.
     connection_->run("PRAGMA journal_mode = WAL");
     connection_->run("PRAGMA synchronous = NORMAL");
+    // A log left to SQLite's default checkpoint grows to 4 MB and takes the room a nearly full
+    // disk has for the database to grow into; a few commits' worth costs little more.
+    connection_->run("PRAGMA wal_autocheckpoint = 16");
+    connection_->run("PRAGMA journal_size_limit = 65536");
     load();
     prepareStatements();
     status_.kind = hasTable ? PreferenceStatus::Kind::opened : PreferenceStatus::Kind::fresh;

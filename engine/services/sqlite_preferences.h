@@ -44,6 +44,9 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     // A failed commit keeps its writes pending for the next one; the first
     // failure of a run of them is logged, and so is the commit that ends it.
+    // The write-ahead log is kept to a few commits, and a commit that finds
+    // the disk full empties it and tries once more, so saving goes on while
+    // the disk has room for the database itself.
     void commit() override;
     PreferenceStatus status() const override { return status_; }
     bool savingFails() const override { return failing_; }
@@ -56,6 +59,7 @@ private:
     bool findTable();
     void load();
     void prepareStatements();
+    void storePending();
     void writePending();
     void rollBack();
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +111,24 @@ inline bool becomeUnprivileged(const std::filesystem::path& directory)
         if (::chown(entry.path().c_str(), nobody, nobody) != 0) return false;
     }
     return setgid(nobody) == 0 && setuid(nobody) == 0;
+}
+
+// In a child process: puts a small file system of its own over directory, seen by this process
+// alone (it needs root). Returns false when that is not possible.
+inline bool mountSmallDisk(const std::filesystem::path& directory, const std::string& size)
+{
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return mount("tmpfs", directory.c_str(), "tmpfs", 0, ("size=" + size + ",mode=0700").c_str()) == 0;
+}
+
+// Writes to file until the disk is full.
+inline void fillDisk(const std::filesystem::path& file)
+{
+    std::ofstream out(file, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+    }
 }
 
 // A database of this store holding one committed value.

@@ -152,12 +152,21 @@ TEST_F(HostileStore, ADiskWithNoRoomToOpenTheStoreStopsTheGameAndChangesNothing)
     expectSoundStore();
 }
 
-TEST_F(HostileStore, ADiskThatFillsUpWhilePlayingLosesOnlyTheUnsavedFramesAndSaysSo)
+// Each file may grow to 128 KB: room for the save, not for the log SQLite would keep by default.
+TEST_F(HostileStore, ADiskThatFillsUpWhilePlayingKeepsEveryFrameWhileTheSaveFits)
 {
     playedStore();
-    const LexigridProcess::Ended ended = drive(60000, fileSizeLimit(128 * 1024));
+    const fs::path record = dir_.path() / "frames";
+    const LexigridProcess::Ended ended = drive(60000, fileSizeLimit(128 * 1024), {"--record", record.string()});
     EXPECT_EQ(ended.code, 0) << ended.err;
-    EXPECT_NE(ended.err.find("could not save to " + file().string()), std::string::npos) << ended.err;
+    EXPECT_EQ(ended.err.find("could not save"), std::string::npos) << ended.err;
+    const std::vector<driver::RecordedFrame> frames = driver::readFrameRecord(record);
+    ASSERT_FALSE(frames.empty());
+    {
+        engine::RecordingLog log;
+        engine::SqlitePreferences store(file(), log);
+        EXPECT_EQ(driver::progressValues(store), frames.back().values) << "the last frames were lost";
+    }
     EXPECT_TRUE(asideFiles().empty());
     expectSoundStore();
 }

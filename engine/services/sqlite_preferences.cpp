@@ -6,10 +6,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "engine/services/log_damage.h"
 #include "engine/services/preference_file.h"
 #include "engine/services/sqlite_connection.h"
+#include "engine/services/store_open_error.h"
+#include "engine/services/store_refusal.h"
 
 namespace engine {
 namespace {
@@ -60,25 +64,29 @@ std::optional<std::string> damageSeenFromOutside(const fs::path& file)
 SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(file)), log_(log)
 {
     status_.file = file_;
-    createPrivateDirectories(file_.parent_path());
-    lock_ = InstanceLock::tryAcquire(companion(file_, ".lock"));
-    if (!lock_) {
-        status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
-        log_.write("preferences: " + file_.string() +
-                   " is locked by another running instance; nothing is read or saved");
-        return;
-    }
-    std::optional<std::string> damage = damageSeenFromOutside(file_);
-    if (!damage) {
-        try {
-            open();
+    NewPaths created;
+    try {
+        target_ = resolvedPath(file_);
+        refuseTooLongPath(file_, target_);
+        createPrivateDirectories(target_.parent_path(), created);
+        created.addMissing({companion(target_, ".lock")});
+        lock_ = InstanceLock::tryAcquire(companion(target_, ".lock"));
+        if (!lock_) {
+            status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
+            log_.write("preferences: " + file_.string() +
+                       " is locked by another running instance; nothing is read or saved");
             return;
-        } catch (const SqliteError& error) {
-            if (!error.damage()) throw std::runtime_error("cannot open " + file_.string() + ": " + error.what());
-            damage = error.what();
         }
+        finishMovesAside(target_);
+        openOrStartFresh(created);
+    } catch (const StoreOpenError&) {
+        closeKeepingLog();
+        throw;
+    } catch (const std::exception& failure) {
+        closeKeepingLog();
+        throw refusal(file_, failure);
     }
-    startFresh(*damage);
+    created.keep();
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
@@ -149,11 +157,47 @@ void SqlitePreferences::rollBack()
     }
 }
 
-void SqlitePreferences::open()
+void SqlitePreferences::openOrStartFresh(NewPaths& created)
+{
+    std::optional<std::string> damage = damageSeenFromOutside(target_);
+    if (!damage) {
+        try {
+            keepDamagedLog();
+            open(created);
+            if (!status_.movedTo.empty()) status_.kind = PreferenceStatus::Kind::damagedMovedAside;
+            return;
+        } catch (const SqliteError& error) {
+            if (!error.damage()) throw;
+            damage = error.what();
+        }
+    }
+    startFresh(*damage, created);
+}
+
+// Before anything may write the log: SQLite would overwrite what it did not replay.
+void SqlitePreferences::keepDamagedLog()
+{
+    std::optional<std::string> damage;
+    try {
+        damage = logDamage(target_);
+    } catch (const std::system_error& error) {
+        log_.write("preferences: could not check the write-ahead log of " + file_.string() + " (" + error.what() +
+                   "); opening it as it is");
+        return;
+    }
+    if (!damage) return;
+    status_.movedTo = copyAside(target_);
+    log_.write("preferences: the write-ahead log of " + file_.string() + " is damaged (" + *damage +
+               "); kept the set as it was in " + status_.movedTo.parent_path().string() +
+               " and going on with what SQLite could read");
+}
+
+void SqlitePreferences::open(NewPaths& created)
 {
     values_.clear();
-    if (!fs::exists(file_)) createPrivateFile(file_);
-    connection_ = std::make_unique<SqliteConnection>(file_);
+    created.addMissing({target_, companion(target_, "-wal"), companion(target_, "-shm")});
+    if (!fs::exists(target_)) createPrivateFile(target_);
+    connection_ = std::make_unique<SqliteConnection>(target_);
     checkIntegrity();
     const bool hasTable = findTable();
     if (connection_->readOnly()) {
@@ -177,23 +221,28 @@ void SqlitePreferences::open()
     status_.kind = hasTable ? PreferenceStatus::Kind::opened : PreferenceStatus::Kind::fresh;
 }
 
-void SqlitePreferences::startFresh(const std::string& reason)
+void SqlitePreferences::startFresh(const std::string& reason, NewPaths& created)
 {
     closeKeepingLog();
-    status_.movedTo = moveAside(file_);
+    status_.movedTo = moveAside(target_);
     log_.write("preferences: " + file_.string() + " is not a usable preference database (" + reason +
-               "); moved it with its log to " + status_.movedTo.string() + " and starting from defaults");
-    open();
+               "); moved it with its log into " + status_.movedTo.parent_path().string() +
+               " and starting from defaults");
+    open(created);
     status_.kind = PreferenceStatus::Kind::damagedMovedAside;
 }
 
-// Copying the log into a damaged file would change what is kept of it.
-void SqlitePreferences::closeKeepingLog()
+// Copying the log into the file would change a damaged file, or one the store refuses.
+void SqlitePreferences::closeKeepingLog() noexcept
 {
     begin_.reset();
     upsert_.reset();
     end_.reset();
-    if (connection_) connection_->keepLogOnClose();
+    try {
+        if (connection_) connection_->keepLogOnClose();
+    } catch (const SqliteError&) {
+        // Closed all the same; the log then goes into the file as SQLite does at any close.
+    }
     connection_.reset();
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class NewPaths;
 class SqliteConnection;
 class SqliteStatement;
 
@@ -52,9 +53,11 @@ public:
     bool savingFails() const override { return failing_; }
 
 private:
-    void open();
-    void startFresh(const std::string& reason);
-    void closeKeepingLog();
+    void openOrStartFresh(NewPaths& created);
+    void keepDamagedLog();
+    void open(NewPaths& created);
+    void startFresh(const std::string& reason, NewPaths& created);
+    void closeKeepingLog() noexcept;
     void checkIntegrity();
     bool findTable();
     void load();
@@ -64,6 +67,8 @@ private:
     void rollBack();
 
     std::filesystem::path file_;
+    // The file SQLite opens: file_ with its symbolic links followed.
+    std::filesystem::path target_;
     Log& log_;
     PreferenceStatus status_;
     std::optional<InstanceLock> lock_;

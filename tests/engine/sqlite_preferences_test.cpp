@@ -121,7 +121,7 @@ TEST_P(DamagedDatabase, IsMovedAsideWithItsLogAndTheStoreStartsAfresh)
     EXPECT_TRUE(readBytes(withSuffix(aside[0], "-wal")) == oldLog) << "the log did not move unchanged";
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_TRUE(log_.contains(file().string() + " "));
-    EXPECT_TRUE(log_.contains(aside[0].string()));
+    EXPECT_TRUE(log_.contains(aside[0].parent_path().string()));
 
     SqlitePreferences reopened(file(), log_);
     EXPECT_EQ(reopened.getString("book"), "12");

@@ -168,23 +168,24 @@ inline int storedInt(const std::filesystem::path& file, const std::string& key)
     return value;
 }
 
+// The database files of the damaged sets kept in directory.
+inline std::vector<std::filesystem::path> damagedSets(const std::filesystem::path& directory)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("preferences.sqlite3.damaged-")) found.push_back(entry.path() / "preferences.sqlite3");
+    }
+    return found;
+}
+
 class SqlitePreferencesFile : public ::testing::Test {
 protected:
     std::filesystem::path directory() const { return dir_.path(); }
     std::filesystem::path file() const { return dir_.path() / "preferences.sqlite3"; }
 
-    // The damaged files moved aside, without their companions.
-    std::vector<std::filesystem::path> asideFiles() const
-    {
-        std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
-            const std::string name = entry.path().filename().string();
-            bool companion = false;
-            for (std::string_view suffix : engine::databaseCompanionSuffixes) companion |= name.ends_with(suffix);
-            if (name.starts_with("preferences.sqlite3.damaged-") && !companion) found.push_back(entry.path());
-        }
-        return found;
-    }
+    // The damaged files moved or copied aside, each in its folder (where its companions lie).
+    std::vector<std::filesystem::path> asideFiles() const { return damagedSets(dir_.path()); }
 
     engine::RecordingLog log_;
 

@@ -42,16 +42,7 @@ protected:
         ASSERT_EQ(ended.code, 0) << ended.err;
     }
 
-    std::vector<fs::path> asideFiles() const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(data())) {
-            const std::string name = entry.path().filename().string();
-            const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
-            if (name.starts_with("preferences.sqlite3.damaged-") && !companion) found.push_back(entry.path());
-        }
-        return found;
-    }
+    std::vector<fs::path> asideFiles() const { return damagedSets(data()); }
 
     // The store opens cleanly and every value is in its format.
     void expectSoundStore()
@@ -102,7 +93,7 @@ TEST_F(HostileStore, ADamagedFileIsKeptAsideWithAMessageAndTheGamePlaysFromDefau
         const std::vector<fs::path> aside = asideFiles();
         ASSERT_EQ(aside.size(), 1u) << ended.err;
         EXPECT_EQ(readBytes(aside.front()), damaged) << "the damaged file was changed";
-        EXPECT_NE(ended.err.find(aside.front().string()), std::string::npos) << ended.err;
+        EXPECT_NE(ended.err.find(aside.front().parent_path().string()), std::string::npos) << ended.err;
         expectSoundStore();
     }
 }

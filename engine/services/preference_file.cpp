@@ -180,19 +180,23 @@ fs::path copyAside(const fs::path& file)
     return aside / file.filename();
 }
 
-void finishMovesAside(const fs::path& file)
+std::optional<fs::path> finishMovesAside(const fs::path& file)
 {
     const std::string prefix = file.filename().string() + ".damaged-";
+    std::optional<fs::path> finished;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix) || !entry.is_directory()) continue;
         if (name.ends_with(movingSuffix)) {
             moveSetInto(file, entry.path());
-            renameNoReplace(entry.path(), withoutSuffix(entry.path(), movingSuffix));
+            const fs::path aside = withoutSuffix(entry.path(), movingSuffix);
+            renameNoReplace(entry.path(), aside);
+            finished = aside / file.filename();
         } else if (name.ends_with(copyingSuffix)) {
             fs::remove_all(entry.path());
         }
     }
+    return finished;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -45,16 +46,18 @@ void createPrivateFile(const std::filesystem::path& file);
 // their own names. Both functions return the file's path in the folder, which appears whole in
 // one rename, and never replace an existing file; they throw std::system_error.
 
-// Moves the file and those of its companions that exist into such a folder. When a rename fails,
-// those done are undone. A move cut short by the end of the process is finished by
-// finishMovesAside under the name it began with.
+// Moves the file and those of its companions that exist into such a folder, which is filled
+// under its name with ".moving" added. When a rename fails, those done are undone. A move cut
+// short by the end of the process is finished by finishMovesAside under the name it began with.
 std::filesystem::path moveAside(const std::filesystem::path& file);
 
-// Copies the file and those of its companions that exist, byte for byte, into such a folder.
+// Copies the file and those of its companions that exist, byte for byte, into such a folder,
+// which is filled under its name with ".copying" added.
 std::filesystem::path copyAside(const std::filesystem::path& file);
 
-// Finishes the moves of file's set that an ended process left half done, and removes copies it
-// left unfinished; to be called before anything opens the file.
-void finishMovesAside(const std::filesystem::path& file);
+// Finishes the moves of file's set that an ended process left half done and returns the file's
+// path in the last folder finished, if any; removes copies it left unfinished. To be called
+// before anything opens the file.
+std::optional<std::filesystem::path> finishMovesAside(const std::filesystem::path& file);
 
 }  // namespace engine

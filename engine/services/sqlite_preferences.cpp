@@ -69,15 +69,8 @@ SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(
         target_ = resolvedPath(file_);
         refuseTooLongPath(file_, target_);
         createPrivateDirectories(target_.parent_path(), created);
-        created.addMissing({companion(target_, ".lock")});
-        lock_ = InstanceLock::tryAcquire(companion(target_, ".lock"));
-        if (!lock_) {
-            status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
-            log_.write("preferences: " + file_.string() +
-                       " is locked by another running instance; nothing is read or saved");
-            return;
-        }
-        finishMovesAside(target_);
+        if (!lock(created)) return;
+        finishMoveAside();
         openOrStartFresh(created);
     } catch (const StoreOpenError&) {
         closeKeepingLog();
@@ -87,6 +80,28 @@ SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(
         throw refusal(file_, failure);
     }
     created.keep();
+}
+
+// Locks the file SQLite opens, by whatever path a run reaches it.
+bool SqlitePreferences::lock(NewPaths& created)
+{
+    const fs::path lockFile = companion(target_, ".lock");
+    created.addMissing({lockFile});
+    lock_ = InstanceLock::tryAcquire(lockFile);
+    if (lock_) return true;
+    status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
+    log_.write("preferences: " + file_.string() + " is locked by another running instance; nothing is read or saved");
+    return false;
+}
+
+// A run that found the file damaged and ended while moving it aside.
+void SqlitePreferences::finishMoveAside()
+{
+    const std::optional<fs::path> finished = finishMovesAside(target_);
+    if (!finished) return;
+    status_.movedTo = *finished;
+    log_.write("preferences: " + file_.string() + " is not a usable preference database; finished moving it " +
+               "with its log into " + finished->parent_path().string() + " and starting from defaults");
 }
 
 SqlitePreferences::~SqlitePreferences() = default;

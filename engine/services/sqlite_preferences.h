@@ -53,6 +53,8 @@ public:
     bool savingFails() const override { return failing_; }
 
 private:
+    bool lock(NewPaths& created);
+    void finishMoveAside();
     void openOrStartFresh(NewPaths& created);
     void keepDamagedLog();
     void open(NewPaths& created);

@@ -115,11 +115,11 @@ inline bool becomeUnprivileged(const std::filesystem::path& directory)
 
 // In a child process: puts a small file system of its own over directory, seen by this process
 // alone (it needs root). Returns false when that is not possible.
-inline bool mountSmallDisk(const std::filesystem::path& directory, const std::string& size)
+inline bool mountSmallDisk(const std::filesystem::path& directory, const std::string& size, unsigned long flags = 0)
 {
     if (unshare(CLONE_NEWNS) != 0) return false;
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    return mount("tmpfs", directory.c_str(), "tmpfs", 0, ("size=" + size + ",mode=0700").c_str()) == 0;
+    return mount("tmpfs", directory.c_str(), "tmpfs", flags, ("size=" + size + ",mode=0700").c_str()) == 0;
 }
 
 // Writes to file until the disk is full.

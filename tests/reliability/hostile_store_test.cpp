@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -62,6 +63,14 @@ struct Damage {
     const char* name;
     std::function<void(const fs::path&)> apply;
 };
+
+std::vector<fs::path> filesIn(const fs::path& directory)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(directory)) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 TEST_F(HostileStore, ADamagedFileIsKeptAsideWithAMessageAndTheGamePlaysFromDefaults)
 {
@@ -135,10 +144,12 @@ TEST_F(HostileStore, ADiskWithNoRoomToOpenTheStoreStopsTheGameAndChangesNothing)
 {
     playedStore();
     const std::string before = readBytes(file());
+    const std::vector<fs::path> files = filesIn(data());
     const LexigridProcess::Ended ended = drive(3000, fileSizeLimit(16 * 1024));
     EXPECT_EQ(ended.code, 1);
-    EXPECT_TRUE(ended.err.starts_with("lexigrid: cannot open " + file().string())) << ended.err;
+    EXPECT_TRUE(ended.err.starts_with("lexigrid: cannot open " + file().string() + ": the disk is full")) << ended.err;
     EXPECT_EQ(readBytes(file()), before);
+    EXPECT_EQ(filesIn(data()), files) << "the refused start left files";
     EXPECT_TRUE(asideFiles().empty());
     expectSoundStore();
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -20,11 +19,14 @@ constexpr std::size_t logHeaderSize = 32;
 constexpr std::size_t frameHeaderSize = 24;
 constexpr std::size_t pageSizeOffset = 16;
 
-std::string readAll(const fs::path& file)
+std::string readStart(const fs::path& file, std::size_t most)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::system_error(errno, std::generic_category(), "read " + file.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes(most, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(most));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 std::uint32_t bigEndian(const std::string& bytes, std::size_t at)
@@ -44,7 +46,7 @@ std::uint32_t littleEndian(const std::string& bytes, std::size_t at)
 // The database's page size from its header, or 0 when the file is too short to tell.
 std::size_t pageSize(const fs::path& file)
 {
-    const std::string header = readAll(file).substr(0, 100);
+    const std::string header = readStart(file, 100);
     if (header.size() < 100) return 0;
     const std::size_t size = static_cast<unsigned char>(header[pageSizeOffset]) << 8 |
                              static_cast<unsigned char>(header[pageSizeOffset + 1]);
@@ -95,7 +97,7 @@ std::optional<std::string> logDamage(const fs::path& file)
     if (!fs::exists(logFile) || fs::file_size(logFile) <= logHeaderSize) return std::nullopt;
     const std::size_t page = pageSize(file);
     if (page == 0) return std::nullopt;
-    const std::string log = readAll(logFile);
+    const std::string log = readStart(logFile, fs::file_size(logFile));
     const std::size_t frameSize = frameHeaderSize + page;
     const std::size_t frames = (log.size() - logHeaderSize) / frameSize;
     if (frames == 0) return std::nullopt;

@@ -75,19 +75,24 @@ void createPrivateDirectory(const fs::path& directory)
     if (::chmod(directory.c_str(), 0700) != 0) throwErrno("set mode of " + directory.string());
 }
 
+// Moves what moveSetInto moved back to its place.
+void moveSetBack(const fs::path& file, const fs::path& folder)
+{
+    for (const fs::path& member : databaseSet(file)) {
+        if (!present(member)) std::rename((folder / member.filename()).c_str(), member.c_str());
+    }
+}
+
 // Moves the members of file's set that are in place into folder; when one fails, moves those
 // done back.
 void moveSetInto(const fs::path& file, const fs::path& folder)
 {
-    std::vector<fs::path> moved;
     try {
         for (const fs::path& member : databaseSet(file)) {
-            if (!present(member)) continue;
-            renameNoReplace(member, folder / member.filename());
-            moved.push_back(member);
+            if (present(member)) renameNoReplace(member, folder / member.filename());
         }
     } catch (const std::system_error&) {
-        for (const fs::path& member : moved) std::rename((folder / member.filename()).c_str(), member.c_str());
+        moveSetBack(file, folder);
         throw;
     }
 }
@@ -147,15 +152,14 @@ fs::path moveAside(const fs::path& file)
     createPrivateDirectory(staging);
     try {
         moveSetInto(file, staging);
-        try {
-            renameNoReplace(staging, aside);
-        } catch (const std::system_error&) {
-            for (const fs::path& member : databaseSet(file)) {
-                std::rename((staging / member.filename()).c_str(), member.c_str());
-            }
-            throw;
-        }
     } catch (const std::system_error&) {
+        ::rmdir(staging.c_str());
+        throw;
+    }
+    try {
+        renameNoReplace(staging, aside);
+    } catch (const std::system_error&) {
+        moveSetBack(file, staging);
         ::rmdir(staging.c_str());
         throw;
     }

@@ -145,7 +145,7 @@ void SqlitePreferences::storePending()
     } catch (const SqliteError& error) {
         if (!error.noRoom()) throw;
         rollBack();
-        // Emptied, the log gives its room on a disk that something else filled to the commit.
+        // Something else filled the disk: emptying the log frees its room for the commit.
         connection_->truncateLog();
         writePending();
     }
@@ -228,7 +228,8 @@ void SqlitePreferences::open(NewPaths& created)
     connection_->run("PRAGMA journal_mode = WAL");
     connection_->run("PRAGMA synchronous = NORMAL");
     // A log left to SQLite's default checkpoint grows to 4 MB and takes the room a nearly full
-    // disk has for the database to grow into; a few commits' worth costs little more.
+    // disk has for the database to grow into. Folding it back every 16 pages costs a few tens of
+    // microseconds a commit more (bench/log_size_bench.cpp).
     connection_->run("PRAGMA wal_autocheckpoint = 16");
     connection_->run("PRAGMA journal_size_limit = 65536");
     load();
@@ -270,7 +271,7 @@ void SqlitePreferences::checkIntegrity()
 }
 
 // Whether the file holds this store's table; throws for a file holding others only, or an index
-// on the table, which would act on every commit. Anything else is logged once and never runs.
+// on the table, which would act on every commit. Anything else is logged once; it never runs.
 bool SqlitePreferences::findTable()
 {
     SqliteStatement schema(*connection_, "SELECT type, name, tbl_name, sql FROM sqlite_master");
@@ -281,14 +282,14 @@ bool SqlitePreferences::findTable()
         if (type == "table" && schema.columnText(1) == "preferences" && schema.columnText(3) == createTableSql) {
             found = true;
         } else if (type == "index" && schema.columnText(2) == "preferences") {
-            throw SqliteError::damage("an index the game did not make on its table");
+            throw SqliteError::damage("an index on the preferences table");
         } else {
             foreign += (foreign.empty() ? "" : ", ") + type + " " + schema.columnText(1);
         }
     }
     if (!found && !foreign.empty()) throw SqliteError::damage("no preferences table of the expected layout");
     if (!foreign.empty()) {
-        log_.write("preferences: " + file_.string() + " holds objects the game did not make (" + foreign +
+        log_.write("preferences: " + file_.string() + " holds objects this store did not make (" + foreign +
                    "); none of them is ever run");
     }
     return found;

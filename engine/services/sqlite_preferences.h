@@ -27,7 +27,7 @@ public:
     // and "<resolved file>.lock" beside it stays locked for as long as the
     // store lives, so a second run reaching the same file by any path is
     // refused. Nothing in the file runs: triggers and views are off, and
-    // objects the store did not make are named once in the log.
+    // objects this store did not make are named once in the log.
     // status() then tells which of these happened besides a plain open:
     // - another store holds the lock: nothing is read, nothing is ever
     //   written (lockedByAnotherInstance); the program should stop there;

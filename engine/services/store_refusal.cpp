@@ -70,10 +70,10 @@ void refuseTooLongPath(const std::filesystem::path& file, const std::filesystem:
     const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - longestCompanionSuffix;
     const std::size_t length = resolved.string().size();
     if (length <= longest) return;
+    const std::string resolvedNote = resolved == file ? "" : " (as " + resolved.string() + ")";
     throw StoreOpenError(Cause::pathTooLong, file,
-                         "cannot open " + file.string() + ": the path is too long; " + resolved.string() + " has " +
-                             std::to_string(length) + " bytes, and SQLite takes " + std::to_string(longest) +
-                             " at most");
+                         "cannot open " + file.string() + ": the path is too long; it has " + std::to_string(length) +
+                             " bytes" + resolvedNote + ", and SQLite takes " + std::to_string(longest) + " at most");
 }
 
 }  // namespace engine

@@ -71,7 +71,7 @@ TEST_P(PlantedObject, NeverRunsAndIsNamedOnce)
     EXPECT_EQ(storedInt(file(), "coins"), 15);
     EXPECT_EQ(foreignRows(file()), rowsBefore) << "a planted object wrote";
     ASSERT_EQ(log_.lines().size(), 1u);
-    EXPECT_TRUE(log_.contains("objects the game did not make"));
+    EXPECT_TRUE(log_.contains("objects this store did not make"));
     EXPECT_TRUE(log_.contains(GetParam().name));
     EXPECT_TRUE(asideFiles().empty());
 }

@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "desktop/game_start.h"
+#include "desktop/store_notice.h"
+#include "engine/services/store_open_error.h"
 #include "engine/ui/text.h"
 #include "menu/admob_script.h"
 #include "menu/menu_controller.h"
@@ -115,7 +118,24 @@ void solveEveryWord(Headless& game, GameController1& controller)
     game.run(settle);
 }
 
+// Plays level 1 with commits failing for `failing` seconds, then working for `working`.
+void failSaving(Headless& game, float failing, float working)
+{
+    playLevel(game, 0);
+    game.preferences.failCommits(true);
+    game.run(failing);
+    game.preferences.failCommits(false);
+    game.run(working);
+}
+
 const std::vector<ScreenState> states{
+    {"Start", "store-refused", [](Headless& g) {
+         const engine::StoreOpenError error(engine::StoreOpenError::Cause::readOnlyPlace,
+                                            "/home/a-learner/.local/share/lexigrid/preferences.sqlite3",
+                                            "cannot create the store's file: read-only directory");
+         desktop::startGame(g.engine, g.frontEnd, desktop::storeRefusal(error, {}));
+         g.step();
+     }},
     {"Menu", "title", openMenu},
     {"Menu", "travel", [](Headless& g) { openTravelPanel(g, nullptr); }},
     {"Menu", "slot-spinning", [](Headless& g) {
@@ -156,6 +176,8 @@ const std::vector<ScreenState> states{
          g.run(settle);
      }},
     {"Main", "finish", [](Headless& g) { solveEveryWord(g, playLevel(g, 0)); }},
+    {"Main", "saving-fails", [](Headless& g) { failSaving(g, 1.0f, 0.0f); }},
+    {"Main", "saving-works-again", [](Headless& g) { failSaving(g, 30.0f, 1.0f); }},
     {"Main", "interstitial", [](Headless& g) {
          playLevel(g, 0);
          component<AdmobScript>(g).showInterstitial();

@@ -54,12 +54,14 @@ struct Toast {
     bool operator==(const Toast&) const = default;
 };
 
+// Where a toast's parts lie on the canvas.
 struct ToastLayout {
     static constexpr engine::Rect panel{-340, -634, 340, -500};
     static constexpr engine::Rect title{-310, -554, 310, -508};
     static constexpr engine::Rect message{-310, -626, 310, -554};
 };
 
+// The toast's texts with their places and colours, in drawing order.
 std::vector<CardText> toastTexts(const Toast& toast);
 
 void drawToast(Painter& painter, const Toast& toast);

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-shared_menu='^menu/(progress_keys|world_list|world_list2|network_check_controller|admob_script|ad_units)\.(h|cpp)$'
+shared_menu='^menu/(progress_keys|word_book_tick|world_list|world_list2|network_check_controller|admob_script|ad_units)\.(h|cpp)$'
 
 layer_of() {
   case "$1" in
@@ -20,7 +20,7 @@ declare -A reaches=(
   [engine]="engine"
   [effects]="effects engine"
   [vocabulary]="vocabulary engine"
-  [menu_shared]="menu_shared engine"
+  [menu_shared]="menu_shared effects vocabulary engine"
   [menu]="menu menu_shared effects vocabulary engine"
   [play]="play menu_shared effects vocabulary engine"
   [scenes]="scenes menu play menu_shared effects vocabulary engine"

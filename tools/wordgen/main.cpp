@@ -75,7 +75,7 @@ std::optional<std::vector<wordgen::WordRecord>> checkedRecords(const Options& op
 
 int profile(const Options& options) {
     auto parsed = wordgen::parseWords(readText(options.files.front()));
-    wordgen::printProfile(std::cout, wordgen::computeFigures(parsed.records), wordgen::statedFigures(options.list));
+    wordgen::printProfile(std::cout, wordgen::computeFigures(parsed.records), wordgen::figureTargets(options.list));
     return 0;
 }
 

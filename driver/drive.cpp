@@ -66,6 +66,11 @@ int drive(const DriveOptions& options, const std::filesystem::path& storeFile, s
         err << "lexigrid: another run of the game is using " << storeFile.string() << "; not driving it\n";
         return 1;
     }
+    return drive(options, store, out);
+}
+
+int drive(const DriveOptions& options, engine::Preferences& store, std::ostream& out)
+{
     Session session(store, options.seed, options.secondsPerDay);
     std::unique_ptr<FrameRecorder> recorder;
     if (options.record) {

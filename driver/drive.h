@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "driver/session.h"
+#include "engine/services/preferences.h"
 
 namespace driver {
 
@@ -30,5 +31,8 @@ struct DriveOptions {
 // value out of its format or a commit failed to save. Throws std::runtime_error when the store
 // cannot be opened.
 int drive(const DriveOptions& options, const std::filesystem::path& storeFile, std::ostream& out, std::ostream& err);
+
+// The same on a store that is open: 0 for a clean run, else 2.
+int drive(const DriveOptions& options, engine::Preferences& store, std::ostream& out);
 
 }  // namespace driver

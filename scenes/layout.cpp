@@ -47,9 +47,9 @@ engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string 
     return image(scene, parent, std::move(name), box, std::move(sprite), colors::white, true);
 }
 
-PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card)
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card, Box cover)
 {
-    engine::Object& dimmer = image(scene, parent, std::move(name), kFullCanvas, "white", colors::dimmer);
+    engine::Object& dimmer = image(scene, parent, std::move(name), cover, "white", colors::dimmer);
     return {dimmer, panel(scene, &dimmer, std::move(cardName), card)};
 }
 

@@ -84,13 +84,14 @@ Box squareOnPanelFace(engine::Vector2 size, float margin);
 engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
                       std::string sprite = "panel");
 
-// A pop-up: a full-canvas panel `name` that dims and blocks what lies beneath it, and the
-// panel `cardName` that sits in it.
+// A pop-up: a panel `name` that dims and blocks what lies beneath it over `cover` (the whole
+// canvas unless given), and the panel `cardName` that sits in it, `card` in the cover's space.
 struct PopUp {
     engine::Object& dimmer;
     engine::Object& card;
 };
-PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card);
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card,
+            Box cover = kFullCanvas);
 
 engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,
                    TextLook look = {});

@@ -70,6 +70,19 @@ void waitForMode(Headless& game, GameController1& controller, std::initializer_l
     throw std::logic_error("the play screen did not reach the state it was waited for");
 }
 
+// Spins the slot machine from the travel panel and steps until the travel state is `mode`.
+PhotoController& spinUntil(Headless& game, const std::string& mode)
+{
+    openTravelPanel(game, &PhotoController::BuyButtonOnClick);
+    PhotoController& photo = component<PhotoController>(game);
+    photo.SrottoGoButtonOnClick();
+    for (float passed = 0.0f; photo.GoMode != mode; passed += Headless::frameTime) {
+        if (passed > 20.0f) throw std::logic_error("the spin did not reach " + mode);
+        game.step();
+    }
+    return photo;
+}
+
 constexpr int waitingForLetters = 5;
 constexpr int answered = 100;
 constexpr int allAnswered = 777;
@@ -122,6 +135,16 @@ const std::vector<ScreenState> states{
          openTravelPanel(g, &PhotoController::BuyButtonOnClick);
          component<PhotoController>(g).SrottoGoButtonOnClick();
          g.run(2.5f);
+     }},
+    {"Menu", "slot-win", [](Headless& g) {
+         spinUntil(g, "WinNum2");
+         g.run(1.0f);
+     }},
+    // The first tile has just come off; the roulette runs over the others.
+    {"Menu", "photo-reveal", [](Headless& g) {
+         PhotoController& photo = spinUntil(g, "PhotoGo");
+         while (photo.TextMekuriSuu->text.starts_with("0/")) g.step();
+         g.run(0.3f);
      }},
     {"Menu", "level-select", [](Headless& g) { openTravelPanel(g, &PhotoController::GameButtonOnClick); }},
     {"Menu", "word-book", [](Headless& g) { openMenuPanel(g, &MenuController::PanelMyListButtonOnClick); }},

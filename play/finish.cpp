@@ -103,6 +103,10 @@ void GameController1::NextMondaiButtonOnClick()
 {
     AdmobObj->getComponent<AdmobScript>().showInterstitial();
     PanelUnder4Obj->setActive(false);
+    // The result belongs to the puzzle that is ending, not to the one built next.
+    if (PanelFinishObj->activeSelf()) {
+        Zoom(PanelFinishObj, "ZoomDN");
+    }
     GameMode = 1;
 }
 

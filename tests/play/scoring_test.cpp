@@ -339,7 +339,8 @@ TEST(NextPuzzle, ShowsALoadedInterstitialAndBuildsAnew)
     f.controller->NextMondaiButtonOnClick();
     EXPECT_TRUE(f.host.services.ads.latest().shown());
     EXPECT_FALSE(f.controller->PanelUnder4Obj->activeSelf());
-    EXPECT_TRUE(f.controller->PanelFinishObj->activeSelf()) << "the finish panel may stay open";
+    f.host.run(0.5f);
+    EXPECT_FALSE(f.controller->PanelFinishObj->activeSelf()) << "the result of the puzzle before stays open";
     ASSERT_TRUE(f.waitFor(5));
     EXPECT_TRUE(f.probe().SeikaiNumberList().empty());
     EXPECT_EQ(f.controller->TextPoin->text, "0p");

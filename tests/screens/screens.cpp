@@ -179,6 +179,17 @@ const std::vector<ScreenState> states{
          g.run(settle);
      }},
     {"Main", "finish", [](Headless& g) { solveEveryWord(g, playLevel(g, 0)); }},
+    // The next puzzle asked for while the result is still open.
+    {"Main", "next-puzzle", [](Headless& g) {
+         GameController1& controller = playLevel(g, 0);
+         solveEveryWord(g, controller);
+         waitForMode(g, controller, {answered});
+         press(g, "NextMondaiButton");
+         g.step();
+         g.ads.closeCard();
+         waitForMode(g, controller, {waitingForLetters});
+         g.run(settle);
+     }},
     {"Main", "interstitial", [](Headless& g) {
          playLevel(g, 0);
          component<AdmobScript>(g).showInterstitial();

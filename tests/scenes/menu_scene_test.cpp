@@ -207,7 +207,7 @@ TEST(MenuScene, TheWordBookListsAndExplainsTheRegisteredWords)
     host.run(0.5f);
     Object& content = host.at("PanelMyList/MyList/Content");
     ASSERT_EQ(content.childCount(), 3u);
-    EXPECT_EQ(host.component<engine::Text>("PanelMyList/TextPage").text, "1～3\n/3");
+    EXPECT_EQ(host.component<engine::Text>("PanelMyList/TextPage").text, "1～3/3");
 
     Object& explain = content.child(1).child(2);
     EXPECT_EQ(host.tap(explain), &explain);

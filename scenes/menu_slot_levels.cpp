@@ -29,8 +29,6 @@ constexpr std::array<void (PhotoController::*)(), 18> kLevelHandlers = {
 
 constexpr float kPlaceWidth = 150.0f;
 
-const layout::TextLook kCloseLabel{.size = 30, .color = base::ink, .bold = true};
-
 void addReels(Parts& parts, engine::Object& card)
 {
     PhotoController& photo = parts.photo;
@@ -86,8 +84,8 @@ void addSlotMachine(Parts& parts, engine::Object& travel)
     price.size = 28;
     layout::labelButton(scene, &card, "ButtonSrottoGo", {-150.0f, -194.0f, 280.0f, 90.0f}, "button_gold",
                         "回す（1000coin）", price, on(photo, &PhotoController::SrottoGoButtonOnClick));
-    layout::labelButton(scene, &card, "ButtonClose", {150.0f, -194.0f, 280.0f, 90.0f}, "button_gray", "閉じる",
-                        kCloseLabel, on(photo, &PhotoController::CloseSrottoButtonOnClick));
+    layout::labelButton(scene, &card, "ButtonClose", {150.0f, -194.0f, 280.0f, 90.0f}, "button_blue", "閉じる",
+                        kButtonLabel, on(photo, &PhotoController::CloseSrottoButtonOnClick));
     photo.PanelSrotto = panel;
     panel.setActive(false);
 }
@@ -106,8 +104,8 @@ void addLevelSelect(Parts& parts, engine::Object& travel)
     for (int level = 0; level < 18; ++level) {
         addLevelPlace(parts, strip.content, level);
     }
-    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -250.0f, 300.0f, 90.0f}, "button_gray", "閉じる",
-                        kCloseLabel, on(photo, &PhotoController::CloseGameButtonOnClick));
+    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -250.0f, 300.0f, 90.0f}, "button_blue", "閉じる",
+                        kButtonLabel, on(photo, &PhotoController::CloseGameButtonOnClick));
     photo.PanelGame = panel;
     photo.ImageContentObj = strip.content;
     panel.setActive(false);

@@ -125,6 +125,10 @@ struct Scroll {
 };
 Scroll verticalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentHeight);
 Scroll horizontalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentWidth);
+// A thin vertical bar over `box` that shows how far `view` is scrolled and how much of its
+// content is in sight; hidden while the content fits. Build it after the view.
+engine::Object& scrollBar(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
+                          engine::ScrollView& view);
 // A vertical list whose content stacks its rows `spacing` apart (engine::VerticalLayout).
 Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float spacing);
 

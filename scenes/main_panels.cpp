@@ -52,6 +52,7 @@ void addExplanationPanel(engine::Scene& scene, GameController1& c)
     auto& scroll = viewport.addComponent<engine::ScrollView>();
     scroll.content = c.TextContentObj;
     scroll.fitContentToText = true;
+    layout::scrollBar(scene, &box, "ScrollBar", {321.0f, 10.0f, 6.0f, 810.0f}, scroll);
 
     engine::Object& touroku = layout::button(scene, &box, "MyTourokuButton", {-130.0f, -470.0f, 340.0f, 92.0f},
                                              "button_blue", on(c, &GameController1::MyTourokuButtonOnClick));

@@ -174,6 +174,13 @@ const std::vector<ScreenState> states{
          controller.CrossButtonOnClick(word);
          g.run(settle);
      }},
+    // A letter key held down, not yet let go.
+    {"Main", "key-held", [](Headless& g) {
+         GameController1& controller = playLevel(g, 0);
+         const engine::Vector3 key = controller.ButtonMojis.at(0)->transform().position();
+         g.engine.pointerDown({key.x, key.y});
+         g.step();
+     }},
     {"Main", "reveal-question", [](Headless& g) {
          playLevel(g, 0).AnswerKakuninButtonOnClick();
          g.run(settle);

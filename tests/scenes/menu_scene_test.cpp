@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/progress_keys.h"
@@ -162,6 +164,31 @@ TEST(MenuScene, ASpinsWinAndEveryTileOfItsRevealShowOutsideTheSlotMachine)
     EXPECT_GT(flipbooks, 0);
     EXPECT_EQ(photo.GoMode, "");
     EXPECT_TRUE(host.at("PanelTravel/PanelSrotto").activeSelf());
+}
+
+// The slot machine dims only part of the travel panel; no button of the rest answers meanwhile.
+TEST(MenuScene, WhileTheSlotMachineIsOpenOnlyItsButtonsAnswer)
+{
+    MenuSceneHost host;
+    host.bonusPaidToday();
+    host.services.preferences.setInt(key::SouTensuu, 1000);
+    host.open();
+    host.tap(host.at("PanelTitle/ButtonStart"));
+    host.run(0.5f);
+    host.tap(host.at("PanelTravel/ButtonBuy"));
+    host.run(0.5f);
+    const Object& slot = host.at("PanelTravel/PanelSrotto");
+    ASSERT_TRUE(slot.activeSelf());
+    for (float x = -350.0f; x <= 350.0f; x += 25.0f) {
+        for (float y = -630.0f; y <= 630.0f; y += 25.0f) {
+            for (const Object* o = engine::topmostRaycastTarget(host.scene(), {x, y}); o; o = o->parent()) {
+                if (o->tryGetComponent<engine::Button>()) {
+                    EXPECT_TRUE(within(*o, slot)) << o->name() << " at " << x << ", " << y;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 TEST(MenuScene, ALevelButtonStartsThePuzzle)

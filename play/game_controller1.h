@@ -230,6 +230,7 @@ protected:
 
 private:
     friend class GameController1Probe;
+    friend class PlayView;
 
     // States of the per-frame step, in the order it tests them.
     void SetupLevel();

@@ -46,7 +46,8 @@ void MenuController::ScrollViewMyListSet()
         fillRow(addRow(*Content, *PanelNodePfb), k, book[static_cast<std::size_t>(k)]);
     }
     if (first < MyListSuu) {
-        TextPage->text = std::to_string(first + 1) + "～" + std::to_string(end) + "\n/" + std::to_string(MyListSuu);
+        // One line between the page buttons: "1～20/45".
+        TextPage->text = std::to_string(first + 1) + "～" + std::to_string(end) + "/" + std::to_string(MyListSuu);
     }
 }
 

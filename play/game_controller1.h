@@ -290,4 +290,6 @@ private:
     std::vector<int> paidWakuNumList_;
     // Word lookups made so far, for measuring the build.
     long long lookupCount_ = 0;
+    // The end bonus raised the stored clear count of the level (there are counts to raise).
+    bool clearRaised_ = false;
 };

@@ -161,6 +161,7 @@ TEST_F(HostileStore, ADiskThatFillsUpWhilePlayingKeepsEveryFrameWhileTheSaveFits
     const fs::path record = dir_.path() / "frames";
     const LexigridProcess::Ended ended = drive(60000, fileSizeLimit(128 * 1024), {"--record", record.string()});
     EXPECT_EQ(ended.code, 0) << ended.err;
+    EXPECT_NE(ended.out.find(" 0 failed commits"), std::string::npos) << ended.out;
     EXPECT_EQ(ended.err.find("could not save"), std::string::npos) << ended.err;
     const std::vector<driver::RecordedFrame> frames = driver::readFrameRecord(record);
     ASSERT_FALSE(frames.empty());
@@ -171,6 +172,27 @@ TEST_F(HostileStore, ADiskThatFillsUpWhilePlayingKeepsEveryFrameWhileTheSaveFits
     }
     EXPECT_TRUE(asideFiles().empty());
     expectSoundStore();
+}
+
+// The played save on a disk of its own that has room for SQLite's index of the log and less than
+// one frame of the log.
+TEST_F(HostileStore, ADiskWithNoRoomForTheSaveLosesTheFramesAndSaysSo)
+{
+    constexpr int kCannotMount = 124;
+    playedStore();
+    const std::string saved = readBytes(file());
+    const auto onFullDisk = [&] {
+        if (!mountSmallDisk(data(), "256k")) _exit(kCannotMount);
+        writeBytes(file(), saved);
+        fillDisk(data() / "filler");
+        fs::resize_file(data() / "filler", fs::file_size(data() / "filler") - 36 * 1024);
+    };
+    const LexigridProcess::Ended ended = drive(60000, onFullDisk);
+    if (ended.exited && ended.code == kCannotMount) GTEST_SKIP() << "cannot mount a small file system (it needs root)";
+    EXPECT_EQ(ended.code, 2) << "a failed commit is not counted as a fault: " << ended.out << ended.err;
+    EXPECT_EQ(ended.out.find(" 0 failed commits"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find(" 0 faults, 0 writes out of format"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.err.find("could not save to " + file().string()), std::string::npos) << ended.err;
 }
 
 TEST_F(HostileStore, ASecondRunOnTheSameStoreIsRefusedAndTheFirstPlaysOn)

@@ -108,7 +108,7 @@ void GameController1::FirstTangoSet()
     for (const ObjectRef& cell : *NowWakus) {
         // A cell left mid-flight or with a pending fly-in by an earlier attempt would otherwise
         // take a displaced place as its resting place.
-        cell->getComponent<CrossWakuAnime>().Settle();
+        cell->getComponent<CrossWakuAnime>().settle();
         letterText(*cell).text.clear();
         buttonOf(*cell).removeAllListeners();
         cell->setActive(false);

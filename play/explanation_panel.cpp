@@ -29,16 +29,16 @@ void GameController1::CrossButtonOnClick(int tnn)
     if (GameMode != 100 && GameMode != 5) {
         return;
     }
-    if (!Solved(tnn)) {
+    if (!solved(tnn)) {
         TextKaitougoObj->setActive(true);
         invoke("TextKaitougoOFF", kNoticeSeconds);
         return;
     }
-    const WordEntry& entry = LookUp(Lookup(), pickupNums.at(static_cast<std::size_t>(tnn)));
+    const WordEntry& entry = entryOf(wordLookup(), pickupNums.at(static_cast<std::size_t>(tnn)));
     Explanation explanation = KaisetsuTextGet(entry);
     TextTop->text = std::move(explanation.title);
     TextContent->text = std::move(explanation.body);
-    Zoom(PanelKaisetsuObj, "ZoomUP");
+    zoom(PanelKaisetsuObj, "ZoomUP");
     TextContentObj->transform().localPosition = {};
     selectNumber = wordNumberOf(entry);
     MyTourokuCheck();
@@ -61,10 +61,10 @@ void GameController1::MyTourokuButtonOnClick()
 
 void GameController1::OnseiButtonOnClick()
 {
-    pronounceWord(engine(), Lookup(), selectNumber);
+    pronounceWord(engine(), wordLookup(), selectNumber);
 }
 
 void GameController1::PanelKaisetsuCloseButtonOnClick()
 {
-    Zoom(PanelKaisetsuObj, "ZoomDN");
+    zoom(PanelKaisetsuObj, "ZoomDN");
 }

@@ -19,7 +19,7 @@ public:
     const std::string& selectedAnswer() const { return c_.NowTango; }
     int typedLetters() const { return c_.NowKaitouMojiSuu; }
     const std::vector<int>& solvedWords() const { return c_.SeikaiNumberList; }
-    bool solved(int word) const { return c_.Solved(word); }
+    bool solved(int word) const { return c_.solved(word); }
     // The first cell of puzzle word `word`, or nullptr before a grid is built or for no such word.
     engine::Object* firstCellOf(int word) const;
 

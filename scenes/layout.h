@@ -36,7 +36,7 @@ inline constexpr engine::Color clear{1.0f, 1.0f, 1.0f, 0.0f};
 inline constexpr engine::Color dimmer{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr engine::Color toast{0.11f, 0.16f, 0.31f, 0.88f};
 // Bars laid over the background picture: warm paper, nearly opaque.
-inline constexpr engine::Color paper{0.99f, 0.97f, 0.93f, 0.94f};
+inline constexpr engine::Color bar{0.99f, 0.97f, 0.93f, 0.94f};
 inline constexpr engine::Color coral{0.89f, 0.36f, 0.31f, 1.0f};
 inline constexpr engine::Color gold{0.80f, 0.56f, 0.05f, 1.0f};
 inline constexpr engine::Color green{0.16f, 0.55f, 0.27f, 1.0f};

@@ -100,6 +100,12 @@ std::optional<Card> storeNotice(const engine::PreferenceStatus& status)
                     "壊れたファイルは消さずに、次の場所に残してあります。\n" +
                         breakable(status.movedTo.string(), pathBytes),
                     "OK", "", ""};
+    case Kind::damagedLogCopiedAside:
+        return Card{"保存データが一部壊れていました",
+                    "読み込めたところまでの進み具合で続けます。\n"
+                    "壊れる前のファイルは消さずに、次の場所に残してあります。\n" +
+                        breakable(status.movedTo.string(), pathBytes),
+                    "OK", "", ""};
     case Kind::readOnly:
         return Card{"進み具合を保存できません",
                     "保存先のファイルに書き込めません。このまま遊べますが、今回の進み具合は保存されません。\n" +

@@ -177,9 +177,13 @@ void SqlitePreferences::openOrStartFresh(NewPaths& created)
     std::optional<std::string> damage = damageSeenFromOutside(target_);
     if (!damage) {
         try {
-            keepDamagedLog();
+            const bool logKeptAside = keepDamagedLog();
             open(created);
-            if (!status_.movedTo.empty()) status_.kind = PreferenceStatus::Kind::damagedMovedAside;
+            if (logKeptAside) {
+                status_.kind = PreferenceStatus::Kind::damagedLogCopiedAside;
+            } else if (!status_.movedTo.empty()) {
+                status_.kind = PreferenceStatus::Kind::damagedMovedAside;
+            }
             return;
         } catch (const SqliteError& error) {
             if (!error.damage()) throw;
@@ -190,7 +194,7 @@ void SqlitePreferences::openOrStartFresh(NewPaths& created)
 }
 
 // Before anything may write the log: SQLite would overwrite what it did not replay.
-void SqlitePreferences::keepDamagedLog()
+bool SqlitePreferences::keepDamagedLog()
 {
     std::optional<std::string> damage;
     try {
@@ -198,13 +202,14 @@ void SqlitePreferences::keepDamagedLog()
     } catch (const std::system_error& error) {
         log_.write("preferences: could not check the write-ahead log of " + file_.string() + " (" + error.what() +
                    "); opening it as it is");
-        return;
+        return false;
     }
-    if (!damage) return;
+    if (!damage) return false;
     status_.movedTo = copyAside(target_);
     log_.write("preferences: the write-ahead log of " + file_.string() + " is damaged (" + *damage +
                "); kept the set as it was in " + status_.movedTo.parent_path().string() +
                " and going on with what SQLite could read");
+    return true;
 }
 
 void SqlitePreferences::open(NewPaths& created)

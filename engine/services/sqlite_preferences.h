@@ -40,7 +40,7 @@ public:
     // - the write-ahead log of an earlier run holds committed frames that
     //   SQLite cannot replay (see logDamage): the set is copied aside as it
     //   was, a log line names both places, and the store goes on with what
-    //   SQLite reads (damagedMovedAside);
+    //   SQLite reads (damagedLogCopiedAside);
     // - the file cannot be written: its values are read, a log line says so
     //   and commits do nothing (readOnly).
     // Any other failure (a path too long for SQLite, a full disk, no file
@@ -67,7 +67,8 @@ private:
     bool lock(NewPaths& created);
     void finishMoveAside();
     void openOrStartFresh(NewPaths& created);
-    void keepDamagedLog();
+    // Whether the log was damaged and its set copied aside.
+    bool keepDamagedLog();
     void open(NewPaths& created);
     void startFresh(const std::string& reason, NewPaths& created);
     void closeKeepingLog() noexcept;

@@ -35,9 +35,14 @@ TEST(StoreNotice, TellsThePlayerOnlyWhatWentWrong)
 {
     EXPECT_FALSE(storeNotice(status(Kind::fresh)));
     EXPECT_FALSE(storeNotice(status(Kind::opened)));
-    const auto damaged = storeNotice(status(Kind::damagedMovedAside));
-    ASSERT_TRUE(damaged);
-    EXPECT_NE(read(damaged->message).find(status(Kind::damagedMovedAside).movedTo.string()), std::string::npos);
+    for (Kind kind : {Kind::damagedMovedAside, Kind::damagedLogCopiedAside}) {
+        const auto damaged = storeNotice(status(kind));
+        ASSERT_TRUE(damaged);
+        EXPECT_NE(read(damaged->message).find(status(kind).movedTo.string()), std::string::npos);
+    }
+    EXPECT_NE(storeNotice(status(Kind::damagedMovedAside))->message.find("最初から"), std::string::npos);
+    EXPECT_EQ(storeNotice(status(Kind::damagedLogCopiedAside))->message.find("最初から"), std::string::npos)
+        << "what could be read of a damaged log is kept, not started over";
     const auto readOnly = storeNotice(status(Kind::readOnly));
     ASSERT_TRUE(readOnly);
     EXPECT_NE(read(readOnly->message).find(status(Kind::readOnly).file.string()), std::string::npos);
@@ -46,7 +51,7 @@ TEST(StoreNotice, TellsThePlayerOnlyWhatWentWrong)
 
 TEST(StoreNotice, OnlyAStoreHeldByAnotherRunStopsTheGame)
 {
-    for (Kind kind : {Kind::fresh, Kind::opened, Kind::damagedMovedAside, Kind::readOnly}) {
+    for (Kind kind : {Kind::fresh, Kind::opened, Kind::damagedMovedAside, Kind::damagedLogCopiedAside, Kind::readOnly}) {
         EXPECT_FALSE(refusesToRun(status(kind)));
     }
     EXPECT_TRUE(refusesToRun(status(Kind::lockedByAnotherInstance)));
@@ -94,7 +99,8 @@ TEST(Cards, EveryTextFitsItsPlaceInTheFont)
 {
     const PangoText text(japaneseFontFamily());
     std::vector<Card> cards{FrontEnd::interstitialCard()};
-    for (Kind kind : {Kind::damagedMovedAside, Kind::readOnly, Kind::lockedByAnotherInstance}) {
+    for (Kind kind : {Kind::damagedMovedAside, Kind::damagedLogCopiedAside, Kind::readOnly,
+                      Kind::lockedByAnotherInstance}) {
         cards.push_back(*storeNotice(status(kind)));
     }
     for (Cause cause : everyCause) cards.push_back(storeRefusal(openError(cause), {}));

@@ -74,6 +74,7 @@ TEST(StartGame, PlaysOnAStoreItMayUseAndOtherwiseShowsOnlyANoticeThatQuits)
     const Case cases[] = {
         {"fresh", Kind::fresh, false, true, false},
         {"damaged", Kind::damagedMovedAside, false, true, true},
+        {"damaged log", Kind::damagedLogCopiedAside, false, true, true},
         {"read-only", Kind::readOnly, false, true, true},
         {"held by another run", Kind::lockedByAnotherInstance, false, false, true},
         {"refused", Kind::fresh, true, false, true},

@@ -78,6 +78,7 @@ TEST_F(SqlitePreferencesFile, RandomKillsOfARunCommittingEveryFrameLoseNoCommitt
         EXPECT_EQ(store.getString("copy"), frame == 0 ? "" : std::to_string(frame));
         EXPECT_EQ(store.getInt("negated"), -frame);
         EXPECT_NE(store.status().kind, PreferenceStatus::Kind::damagedMovedAside);
+        EXPECT_NE(store.status().kind, PreferenceStatus::Kind::damagedLogCopiedAside);
         EXPECT_TRUE(log.lines().empty());
         // A run killed between its commit and its report left the report one frame behind.
         *committed = frame;

@@ -72,7 +72,7 @@ TEST_P(DamagedLog, IsKeptAsItWasAndTheStoreGoesOnWithWhatSqliteReads)
 
     {
         SqlitePreferences store(file(), log_);
-        EXPECT_EQ(store.status().kind, PreferenceStatus::Kind::damagedMovedAside);
+        EXPECT_EQ(store.status().kind, PreferenceStatus::Kind::damagedLogCopiedAside);
         EXPECT_EQ(store.getInt("coins"), recovered);
         store.setInt("book", 12);
         store.commit();

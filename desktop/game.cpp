@@ -1,7 +1,5 @@
 #include "desktop/game.h"
 
-#include <SDL.h>
-
 #include <iostream>
 #include <random>
 
@@ -14,17 +12,16 @@
 namespace desktop {
 
 Game::Game(std::span<const std::string> storeArgs)
-    : preferences(engine::preferencesPath(storeArgs, engine::processEnvironment), log),
+    : window("LexiGrid"),
+      preferences(engine::preferencesPath(storeArgs, engine::processEnvironment), log),
       random(std::random_device{}()),
       audio(log),
       ads(mainThread, network),
       text(japaneseFontFamily()),
       engine({preferences, random, calendar, network, audio, ads, log, quit, mainThread, text}),
-      window("LexiGrid"),
       sprites(LEXIGRID_ASSETS_DIR, log),
       painter(window.renderer(), sprites, text),
-      frontEnd(engine, ads, painter),
-      timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency())
+      frontEnd(engine, ads, painter)
 {
     registerGameScenes(engine);
     const engine::PreferenceStatus status = preferences.status();
@@ -38,6 +35,12 @@ Game::Game(std::span<const std::string> storeArgs)
             if (refusesToRun(status)) quit.quit();
         });
     }
+}
+
+void Game::step(float dt)
+{
+    ads.advance(dt);
+    engine.step(dt);
 }
 
 }  // namespace desktop

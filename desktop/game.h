@@ -4,7 +4,6 @@
 #include <string>
 
 #include "desktop/flag_quit.h"
-#include "desktop/frame_timer.h"
 #include "desktop/front_end.h"
 #include "desktop/local_ad_client.h"
 #include "desktop/painter.h"
@@ -30,6 +29,8 @@ struct Game {
     // std::runtime_error when the store, the font, or the window cannot be had.
     explicit Game(std::span<const std::string> storeArgs);
 
+    // First, so that with no display the run ends before it touches the store or the sound.
+    Window window;
     engine::StderrLog log;
     engine::SqlitePreferences preferences;
     engine::SeededRandom random;
@@ -41,11 +42,12 @@ struct Game {
     FlagQuit quit;
     PangoText text;
     engine::Engine engine;
-    Window window;
     SpriteCatalogue sprites;
     Painter painter;
     FrontEnd frontEnd;
-    FrameTimer timer;
+
+    // One frame's time passed in the interstitial and the engine.
+    void step(float dt);
 };
 
 }  // namespace desktop

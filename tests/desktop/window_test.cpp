@@ -11,7 +11,7 @@
 namespace desktop {
 namespace {
 
-constexpr const char* displayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+constexpr const char* displayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
 
 // The display variables as a case sets them, each unset where the case has none; as they were
 // after the test.
@@ -69,7 +69,8 @@ TEST_F(Display, WithoutOneTheWindowFailsNamingWhy)
 TEST_F(Display, DriversThatShowNothingServeWhenAskedFor)
 {
     for (const char* driver : {"dummy", "offscreen"}) {
-        set({{"SDL_VIDEODRIVER", driver}});
+        // Software drawing: a GL (offscreen offers one) would leave the test its driver's leaks.
+        set({{"SDL_VIDEODRIVER", driver}, {"SDL_RENDER_DRIVER", "software"}});
         EXPECT_EQ(openError(), std::nullopt) << driver;
     }
 }

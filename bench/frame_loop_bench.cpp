@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -68,6 +69,7 @@ struct WindowedGame {
         desktop::runFrames(window, frontEnd, quit, [&](float dt) {
             if (left-- == 0) quit.quit();
             game.step(dt);
+            frontEnd.advance(dt);
         });
         const double seconds = wallSeconds() - wall;
         return {(processCpuSeconds() - cpu) / seconds, frames / seconds};
@@ -117,18 +119,22 @@ BENCHMARK_CAPTURE(frameLoop, Title, "Menu", "title")->Iterations(1)->UseRealTime
 BENCHMARK_CAPTURE(frameLoop, PlayLevel18, "Main", "level-18")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frameLoop, TravelPanel, "Menu", "travel")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-// Every screen in turn in one window, each shown for a second: the resident memory after.
+// Every screen in turn, each reached in a fresh game in a window of its own and shown for a
+// second: the resident memory after them all, and at most.
 void BM_FrameLoopEveryScreen(benchmark::State& state)
 {
-    const auto windowed = openWindow(state);
-    if (!windowed) return;
     for (auto _ : state) {
         for (const ScreenState& each : screenStates()) {
+            const auto windowed = openWindow(state);
+            if (!windowed) return;
             each.reach(windowed->game);
             windowed->run(60);
         }
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
     state.counters["resident_mb"] = residentMegabytes();
+    state.counters["peak_resident_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_FrameLoopEveryScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

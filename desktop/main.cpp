@@ -14,7 +14,7 @@ int play(const desktop::CommandLine& line)
 {
     desktop::Game game(line.storeArgs);
     desktop::runFrames(game.window, game.frontEnd, game.quit, [&game](float dt) { game.step(dt); });
-    game.preferences.commit();
+    game.preferences().commit();
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
-#include <string>
 
 #include "desktop/frame_loop.h"
 #include "desktop/headless.h"
@@ -51,11 +50,11 @@ struct LoopLoad {
     double framesPerSecond = 0.0;
 };
 
-// The game's screens in the game's window, through the front end's own loop: the engine on the
-// headless services (for screens reached as the screen checks reach them), drawn by the
-// renderer the window chooses.
+// A game reached on the headless services (as the screen checks reach its screens) in the
+// game's window, drawn by the renderer the window chose, through the front end's own loop.
 struct WindowedGame {
-    WindowedGame() : window("LexiGrid"), painter(window.renderer(), game.sprites, text()), frontEnd(game.engine, game.ads, painter)
+    explicit WindowedGame(desktop::Window& window)
+        : window(window), painter(window.renderer(), game.sprites, text()), frontEnd(game.engine, game.ads, painter)
     {
         prepareGame(game);
     }
@@ -75,25 +74,20 @@ struct WindowedGame {
         return {(processCpuSeconds() - cpu) / seconds, frames / seconds};
     }
 
-    std::string rendererName() const
-    {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(window.renderer(), &info);
-        return info.name;
-    }
-
-    desktop::Window window;
+    desktop::Window& window;
     desktop::Headless game{text()};
     desktop::Painter painter;
     desktop::FrontEnd frontEnd;
 };
 
-std::unique_ptr<WindowedGame> openWindow(benchmark::State& state)
+std::unique_ptr<desktop::Window> openWindow(benchmark::State& state)
 {
     try {
-        auto windowed = std::make_unique<WindowedGame>();
-        state.SetLabel(windowed->rendererName());
-        return windowed;
+        auto window = std::make_unique<desktop::Window>("LexiGrid");
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(window->renderer(), &info);
+        state.SetLabel(info.name);
+        return window;
     } catch (const std::runtime_error& e) {
         state.SkipWithError(e.what());
         return nullptr;
@@ -106,11 +100,12 @@ constexpr int measuredFrames = 300;
 // (bench/frame_loop.sh runs each in a virtual one, in a process of its own).
 void frameLoop(benchmark::State& state, const char* scene, const char* screen)
 {
-    const auto windowed = openWindow(state);
-    if (!windowed) return;
-    screenState(scene, screen).reach(windowed->game);
+    const auto window = openWindow(state);
+    if (!window) return;
+    WindowedGame windowed(*window);
+    screenState(scene, screen).reach(windowed.game);
     LoopLoad load;
-    for (auto _ : state) load = windowed->run(measuredFrames);
+    for (auto _ : state) load = windowed.run(measuredFrames);
     state.counters["cpu_per_wall"] = load.cpuPerWall;
     state.counters["frames_per_s"] = load.framesPerSecond;
     state.counters["resident_mb"] = residentMegabytes();
@@ -119,16 +114,17 @@ BENCHMARK_CAPTURE(frameLoop, Title, "Menu", "title")->Iterations(1)->UseRealTime
 BENCHMARK_CAPTURE(frameLoop, PlayLevel18, "Main", "level-18")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(frameLoop, TravelPanel, "Menu", "travel")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-// Every screen in turn, each reached in a fresh game in a window of its own and shown for a
-// second: the resident memory after them all, and at most.
+// Every screen in turn in one window, each reached in a fresh game and shown for a second: the
+// resident memory after them all, and at most.
 void BM_FrameLoopEveryScreen(benchmark::State& state)
 {
+    const auto window = openWindow(state);
+    if (!window) return;
     for (auto _ : state) {
         for (const ScreenState& each : screenStates()) {
-            const auto windowed = openWindow(state);
-            if (!windowed) return;
-            each.reach(windowed->game);
-            windowed->run(60);
+            WindowedGame windowed(*window);
+            each.reach(windowed.game);
+            windowed.run(60);
         }
     }
     rusage usage{};

@@ -1,7 +1,5 @@
 #include "desktop/game.h"
 
-#include <SDL.h>
-
 #include <iostream>
 #include <random>
 
@@ -15,7 +13,8 @@
 namespace desktop {
 
 Game::Game(std::span<const std::string> storeArgs)
-    : storeFile(engine::preferencesPath(storeArgs, engine::processEnvironment)),
+    : window("LexiGrid"),
+      storeFile(engine::preferencesPath(storeArgs, engine::processEnvironment)),
       store(openStore([this] { return std::make_unique<engine::SqlitePreferences>(storeFile, log); }, storeFile,
                       std::cerr)),
       random(std::random_device{}()),
@@ -23,11 +22,9 @@ Game::Game(std::span<const std::string> storeArgs)
       ads(mainThread, network),
       text(japaneseFontFamily()),
       engine({preferences(), random, calendar, network, audio, ads, log, quit, mainThread, text}),
-      window("LexiGrid"),
       sprites(LEXIGRID_ASSETS_DIR, log),
       painter(window.renderer(), sprites, text),
-      frontEnd(engine, ads, painter),
-      timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency())
+      frontEnd(engine, ads, painter)
 {
     registerGameScenes(engine);
     const engine::PreferenceStatus status = preferences().status();
@@ -35,6 +32,13 @@ Game::Game(std::span<const std::string> storeArgs)
         std::cerr << "lexigrid: another run of the game is using " << status.file.string() << "\n";
     }
     startGame(engine, frontEnd, store.refusal);
+}
+
+void Game::step(float dt)
+{
+    ads.advance(dt);
+    engine.step(dt);
+    frontEnd.advance(dt);
 }
 
 }  // namespace desktop

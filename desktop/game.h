@@ -5,7 +5,6 @@
 #include <string>
 
 #include "desktop/flag_quit.h"
-#include "desktop/frame_timer.h"
 #include "desktop/front_end.h"
 #include "desktop/local_ad_client.h"
 #include "desktop/opened_store.h"
@@ -33,6 +32,8 @@ struct Game {
 
     engine::Preferences& preferences() { return *store.preferences; }
 
+    // First, so that with no display the run ends before it touches the store or the sound.
+    Window window;
     engine::StderrLog log;
     std::filesystem::path storeFile;
     OpenedStore store;
@@ -45,11 +46,12 @@ struct Game {
     FlagQuit quit;
     PangoText text;
     engine::Engine engine;
-    Window window;
     SpriteCatalogue sprites;
     Painter painter;
     FrontEnd frontEnd;
-    FrameTimer timer;
+
+    // One frame's time passed in the interstitial, the engine and the front end.
+    void step(float dt);
 };
 
 }  // namespace desktop

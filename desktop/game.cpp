@@ -5,21 +5,24 @@
 #include <iostream>
 #include <random>
 
+#include "desktop/game_start.h"
 #include "desktop/japanese_font.h"
 #include "desktop/store_notice.h"
 #include "engine/services/preferences_path.h"
+#include "engine/services/sqlite_preferences.h"
 #include "scenes/game_scenes.h"
-#include "scenes/menu_scene.h"
 
 namespace desktop {
 
 Game::Game(std::span<const std::string> storeArgs)
-    : preferences(engine::preferencesPath(storeArgs, engine::processEnvironment), log),
+    : storeFile(engine::preferencesPath(storeArgs, engine::processEnvironment)),
+      store(openStore([this] { return std::make_unique<engine::SqlitePreferences>(storeFile, log); }, storeFile,
+                      std::cerr)),
       random(std::random_device{}()),
       audio(log),
       ads(mainThread, network),
       text(japaneseFontFamily()),
-      engine({preferences, random, calendar, network, audio, ads, log, quit, mainThread, text}),
+      engine({preferences(), random, calendar, network, audio, ads, log, quit, mainThread, text}),
       window("LexiGrid"),
       sprites(LEXIGRID_ASSETS_DIR, log),
       painter(window.renderer(), sprites, text),
@@ -27,17 +30,11 @@ Game::Game(std::span<const std::string> storeArgs)
       timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency())
 {
     registerGameScenes(engine);
-    const engine::PreferenceStatus status = preferences.status();
+    const engine::PreferenceStatus status = preferences().status();
     if (refusesToRun(status)) {
         std::cerr << "lexigrid: another run of the game is using " << status.file.string() << "\n";
-    } else {
-        engine.loadScene(kMenuScene);
     }
-    if (const auto notice = storeNotice(status)) {
-        frontEnd.showNotice(*notice, [this, status] {
-            if (refusesToRun(status)) quit.quit();
-        });
-    }
+    startGame(engine, frontEnd, store.refusal);
 }
 
 }  // namespace desktop

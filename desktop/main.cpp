@@ -21,10 +21,11 @@ int play(const desktop::CommandLine& line)
         const float dt = game.timer.next(SDL_GetPerformanceCounter());
         game.ads.advance(dt);
         game.engine.step(dt);
+        game.frontEnd.advance(dt);
         game.frontEnd.draw(game.window.letterbox());
         SDL_RenderPresent(game.window.renderer());
     }
-    game.preferences.commit();
+    game.preferences().commit();
     return 0;
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "menu/progress_keys.h"
+#include "menu/word_book_tick.h"
 #include "play/game_controller1.h"
 #include "vocabulary/explanation_text.h"
 #include "vocabulary/word_lookup.h"
@@ -51,24 +51,17 @@ void GameController1::TextKaitougoOFF()
 
 void GameController1::MyTourokuCheck()
 {
-    ImageCheckObj->setActive(progress::wordBookContains(engine().services().preferences, selectNumber));
+    showWordBookTick(*ImageCheckObj, engine().services().preferences, selectNumber);
 }
 
 void GameController1::MyTourokuButtonOnClick()
 {
-    if (selectNumber < 0) {
-        return;
-    }
-    const bool tick = progress::toggleWordBook(engine().services().preferences, selectNumber, ImageCheckObj->activeSelf());
-    ImageCheckObj->setActive(tick);
+    pressWordBookTick(*ImageCheckObj, engine().services().preferences, selectNumber);
 }
 
 void GameController1::OnseiButtonOnClick()
 {
-    if (selectNumber < 0) {
-        return;
-    }
-    engine().instantiate(pronunciationOf(Lookup(), selectNumber));
+    pronounceWord(engine(), Lookup(), selectNumber);
 }
 
 void GameController1::PanelKaisetsuCloseButtonOnClick()

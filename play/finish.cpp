@@ -34,6 +34,7 @@ void GameController1::EndPuzzle()
     } else {
         BounasTen = 0;
     }
+    clearRaised_ = false;
     if (BounasTen >= 1) {
         TextBounasObj->setActive(true);
         TextBounasObj->getComponentInChildren<engine::Text>().text =
@@ -43,7 +44,7 @@ void GameController1::EndPuzzle()
         }
         nextPoint += BounasTen;
         progress::addToBalance(engine().services().preferences, BounasTen);
-        progress::raiseClearCount(engine().services().preferences, GameLevel);
+        clearRaised_ = progress::raiseClearCount(engine().services().preferences, GameLevel);
     }
     GameMode = 777;
 }
@@ -80,7 +81,7 @@ void GameController1::OpenFinishPanel()
     const int count = progress::clearCounts(engine().services().preferences).at(static_cast<std::size_t>(GameLevel));
     // The counter may still be counting at a low frame rate; the puzzle's coins are final.
     FinishTenSuu = nextPoint;
-    if (BounasTen < 1) {
+    if (!clearRaised_) {
         TextFinishTenSuu->text = std::to_string(FinishTenSuu) + "coin獲得\n(クリア数UPならず)";
         StarControllerObj->setActive(false);
     } else {
@@ -103,6 +104,10 @@ void GameController1::NextMondaiButtonOnClick()
 {
     AdmobObj->getComponent<AdmobScript>().showInterstitial();
     PanelUnder4Obj->setActive(false);
+    // The result belongs to the puzzle that is ending, not to the one built next.
+    if (PanelFinishObj->activeSelf()) {
+        Zoom(PanelFinishObj, "ZoomDN");
+    }
     GameMode = 1;
 }
 

@@ -230,6 +230,7 @@ protected:
 
 private:
     friend class GameController1Probe;
+    friend class PlayView;
 
     // States of the per-frame step, in the order it tests them.
     void SetupLevel();
@@ -289,4 +290,6 @@ private:
     std::vector<int> paidWakuNumList_;
     // Word lookups made so far, for measuring the build.
     long long lookupCount_ = 0;
+    // The end bonus raised the stored clear count of the level (there are counts to raise).
+    bool clearRaised_ = false;
 };

@@ -84,13 +84,14 @@ Box squareOnPanelFace(engine::Vector2 size, float margin);
 engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
                       std::string sprite = "panel");
 
-// A pop-up: a full-canvas panel `name` that dims and blocks what lies beneath it, and the
-// panel `cardName` that sits in it.
+// A pop-up: a panel `name` that dims and blocks what lies beneath it over `cover` (the whole
+// canvas unless given), and the panel `cardName` that sits in it, `card` in the cover's space.
 struct PopUp {
     engine::Object& dimmer;
     engine::Object& card;
 };
-PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card);
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card,
+            Box cover = kFullCanvas);
 
 engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,
                    TextLook look = {});
@@ -124,6 +125,10 @@ struct Scroll {
 };
 Scroll verticalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentHeight);
 Scroll horizontalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentWidth);
+// A thin vertical bar over `box` that shows how far `view` is scrolled and how much of its
+// content is in sight; hidden while the content fits. Build it after the view.
+engine::Object& scrollBar(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
+                          engine::ScrollView& view);
 // A vertical list whose content stacks its rows `spacing` apart (engine::VerticalLayout).
 Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float spacing);
 

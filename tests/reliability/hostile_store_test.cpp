@@ -155,7 +155,9 @@ TEST_F(HostileStore, ADiskThatFillsUpWhilePlayingLosesOnlyTheUnsavedFramesAndSay
 {
     playedStore();
     const LexigridProcess::Ended ended = drive(60000, fileSizeLimit(128 * 1024));
-    EXPECT_EQ(ended.code, 0) << ended.err;
+    EXPECT_EQ(ended.code, 2) << "a failed commit is not counted as a fault: " << ended.out;
+    EXPECT_EQ(ended.out.find(" 0 failed commits"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find(" 0 faults, 0 writes out of format"), std::string::npos) << ended.out;
     EXPECT_NE(ended.err.find("could not save to " + file().string()), std::string::npos) << ended.err;
     EXPECT_TRUE(asideFiles().empty());
     expectSoundStore();

@@ -5,15 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include "driver/frame_record.h"
 #include "driver/key_formats.h"
 #include "engine/services/recording_log.h"
 #include "engine/services/sqlite_preferences.h"
 #include "lexigrid_process.h"
+#include "run_watch.h"
 #include "stored_values.h"
 #include "tests/engine/store_files.h"
 #include "tests/engine/temp_directory.h"
@@ -198,15 +197,16 @@ TEST_F(HostileStore, ADiskWithNoRoomForTheSaveLosesTheFramesAndSaysSo)
 TEST_F(HostileStore, ASecondRunOnTheSameStoreIsRefusedAndTheFirstPlaysOn)
 {
     const fs::path record = dir_.path() / "frames";
+    const FileGrowth recording(record);
     LexigridProcess first({"--drive", "3", "--data-dir", data().string(), "--record", record.string()}, dir_.path());
-    for (int wait = 0; wait < 500 && (!fs::exists(record) || fs::file_size(record) == 0); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(waitUntil(first, [&] { return recording.lines() > 0; })) << "the first run saved nothing";
     const LexigridProcess::Ended second = drive(600);
     EXPECT_EQ(second.code, 1);
     EXPECT_NE(second.err.find("another run of the game is using " + file().string()), std::string::npos) << second.err;
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::size_t beforeSecond = recording.lines();
+    ASSERT_TRUE(waitUntil(first, [&] { return recording.lines() > beforeSecond; }))
+        << "the first run saved nothing after the second was refused";
     first.interrupt();
     const LexigridProcess::Ended ended = first.wait();
     EXPECT_EQ(ended.code, 0) << ended.err;

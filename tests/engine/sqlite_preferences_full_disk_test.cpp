@@ -34,7 +34,14 @@ bool holdsFrame(const SqlitePreferences& store, int frame)
 // Far more frames than the write-ahead log would hold on the disk before SQLite folds it back.
 constexpr int manyFrames = 2000;
 
-TEST_F(SqlitePreferencesFile, ADiskWithRoomForTheSaveLosesNoCommit)
+class SmallDisk : public SqlitePreferencesFile {
+protected:
+    // Commits many frames on a 256 KB disk, another program filling what is free after
+    // `fillAfter` of them (never for 0); expects every commit kept and nothing logged.
+    void expectEveryCommitKept(int fillAfter);
+};
+
+void SmallDisk::expectEveryCommitKept(int fillAfter)
 {
     const int result = inChild([&] {
         if (!mountSmallDisk(directory(), "256k")) return noSmallDisk;
@@ -42,6 +49,7 @@ TEST_F(SqlitePreferencesFile, ADiskWithRoomForTheSaveLosesNoCommit)
         {
             SqlitePreferences store(file(), log_);
             for (int frame = 1; frame <= manyFrames; ++frame) {
+                if (frame == fillAfter + 1 && fillAfter > 0) fillDisk(directory() / "filler");
                 commitFrame(store, frame);
                 if (store.savingFails()) failed |= lostACommit;
             }
@@ -55,28 +63,9 @@ TEST_F(SqlitePreferencesFile, ADiskWithRoomForTheSaveLosesNoCommit)
     EXPECT_EQ(result, 0);
 }
 
-TEST_F(SqlitePreferencesFile, ADiskThatAnotherProgramFillsTakesCommitsInTheRoomOfTheLog)
-{
-    const int result = inChild([&] {
-        if (!mountSmallDisk(directory(), "256k")) return noSmallDisk;
-        int failed = 0;
-        {
-            SqlitePreferences store(file(), log_);
-            for (int frame = 1; frame <= 3; ++frame) commitFrame(store, frame);
-            fillDisk(directory() / "filler");
-            for (int frame = 4; frame <= manyFrames; ++frame) {
-                commitFrame(store, frame);
-                if (store.savingFails()) failed |= lostACommit;
-            }
-        }
-        SqlitePreferences reopened(file(), log_);
-        if (!holdsFrame(reopened, manyFrames)) failed |= wrongValues;
-        if (!log_.lines().empty()) failed |= wrongLog;
-        return failed;
-    });
-    if (result == noSmallDisk) GTEST_SKIP() << "cannot mount a small file system here (it needs root)";
-    EXPECT_EQ(result, 0);
-}
+TEST_F(SmallDisk, WithRoomForTheSaveLosesNoCommit) { expectEveryCommitKept(0); }
+
+TEST_F(SmallDisk, ThatAnotherProgramFillsTakesCommitsInTheRoomOfTheLog) { expectEveryCommitKept(3); }
 
 TEST_F(SqlitePreferencesFile, EveryCommitAfterAFullDiskFreesUpIsKept)
 {

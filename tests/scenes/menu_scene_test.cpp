@@ -126,9 +126,9 @@ std::vector<std::string> drawnOver(const std::vector<engine::DrawItem>& items, c
     return over;
 }
 
-TEST(MenuScene, ASpinsWinAndEveryTileOfItsRevealShowOutsideTheSlotMachine)
+// The travel panel's slot machine, opened by its button with coins for a spin.
+void openSlotMachineWithCoins(MenuSceneHost& host)
 {
-    MenuSceneHost host;
     host.bonusPaidToday();
     host.services.preferences.setInt(key::SouTensuu, 1000);
     host.open();
@@ -136,6 +136,12 @@ TEST(MenuScene, ASpinsWinAndEveryTileOfItsRevealShowOutsideTheSlotMachine)
     host.run(0.5f);
     host.tap(host.at("PanelTravel/ButtonBuy"));
     host.run(0.5f);
+}
+
+TEST(MenuScene, ASpinsWinAndEveryTileOfItsRevealShowOutsideTheSlotMachine)
+{
+    MenuSceneHost host;
+    openSlotMachineWithCoins(host);
     host.tap(host.at("PanelTravel/PanelSrotto/Card/ButtonSrottoGo"));
     PhotoController& photo = host.photo();
     const Object& picture = *photo.ImageMain;
@@ -170,13 +176,7 @@ TEST(MenuScene, ASpinsWinAndEveryTileOfItsRevealShowOutsideTheSlotMachine)
 TEST(MenuScene, WhileTheSlotMachineIsOpenOnlyItsButtonsAnswer)
 {
     MenuSceneHost host;
-    host.bonusPaidToday();
-    host.services.preferences.setInt(key::SouTensuu, 1000);
-    host.open();
-    host.tap(host.at("PanelTitle/ButtonStart"));
-    host.run(0.5f);
-    host.tap(host.at("PanelTravel/ButtonBuy"));
-    host.run(0.5f);
+    openSlotMachineWithCoins(host);
     const Object& slot = host.at("PanelTravel/PanelSrotto");
     ASSERT_TRUE(slot.activeSelf());
     for (float x = -350.0f; x <= 350.0f; x += 25.0f) {

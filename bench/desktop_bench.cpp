@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/frame_timer.h"
 #include "desktop/game.h"
 #include "desktop/headless.h"
 #include "desktop/japanese_font.h"
@@ -35,7 +36,7 @@ void drawScreen(benchmark::State& state, const char* scene, const char* screen)
 BENCHMARK_CAPTURE(drawScreen, PlayLevel18, "Main", "level-18")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawScreen, TravelPanel, "Menu", "travel")->Unit(benchmark::kMillisecond);
 
-// Process start to the first drawn frame, as main does it: store, sound, font, engine, window,
+// Process start to the first drawn frame, as main does it: window, store, sound, font, engine,
 // one step, one drawing, presented. Run it alone in a fresh process for a cold start:
 // --benchmark_filter=StartToFirstFrame.
 void BM_StartToFirstFrame(benchmark::State& state)

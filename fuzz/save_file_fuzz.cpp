@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             return 0;
         }
         const engine::PreferenceStatus status = store->status();
-        if (status.kind == Status::damagedMovedAside) {
+        if (status.kind == Status::damagedMovedAside || status.kind == Status::damagedLogCopiedAside) {
             checkKeptAside(status.movedTo, save);
             checkKeptAside(status.movedTo.string() + "-wal", log);
         }

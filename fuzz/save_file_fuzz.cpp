@@ -61,6 +61,15 @@ void checkKeptAside(const fs::path& movedTo, std::optional<std::string_view> had
     }
 }
 
+// The same for a log, where SQLite takes an empty one for none: opening a database in write-ahead
+// mode makes an empty log beside it.
+void checkLogKeptAside(const fs::path& movedTo, std::optional<std::string_view> had)
+{
+    if (fileBytes(movedTo).value_or("") != had.value_or("")) {
+        fuzz::finding("the store changed " + movedTo.filename().string() + " when it laid it aside");
+    }
+}
+
 void checkUntouched(const fs::path& file, std::optional<std::string_view> save, std::optional<std::string_view> log)
 {
     const auto check = [](const fs::path& path, std::optional<std::string_view> had) {
@@ -117,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const engine::PreferenceStatus status = store->status();
         if (status.kind == Status::damagedMovedAside || status.kind == Status::damagedLogCopiedAside) {
             checkKeptAside(status.movedTo, save);
-            checkKeptAside(status.movedTo.string() + "-wal", log);
+            checkLogKeptAside(status.movedTo.string() + "-wal", log);
         }
         if (status.kind == Status::lockedByAnotherInstance) fuzz::finding("the store found its own lock taken");
         // A file of a later format version is read but never written.

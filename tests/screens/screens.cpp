@@ -115,7 +115,10 @@ void solveEveryWord(Headless& game, GameController1& controller)
     game.run(settle);
 }
 
-const std::vector<ScreenState> states{
+// Made on first use, so that code running before main (a benchmark's registration) finds them.
+std::vector<ScreenState> everyState()
+{
+    return {
     {"Menu", "title", openMenu},
     {"Menu", "travel", [](Headless& g) { openTravelPanel(g, nullptr); }},
     {"Menu", "slot-spinning", [](Headless& g) {
@@ -161,16 +164,21 @@ const std::vector<ScreenState> states{
          component<AdmobScript>(g).showInterstitial();
          g.step();
      }},
-};
+    };
+}
 
 }  // namespace
 
-const std::vector<ScreenState>& screenStates() { return states; }
+const std::vector<ScreenState>& screenStates()
+{
+    static const std::vector<ScreenState> states = everyState();
+    return states;
+}
 
 const ScreenState& screenState(const std::string& scene, const std::string& state)
 {
     std::string known;
-    for (const ScreenState& each : states) {
+    for (const ScreenState& each : screenStates()) {
         if (each.scene == scene && each.state == state) return each;
         known += "\n  " + each.scene + " " + each.state;
     }

@@ -36,6 +36,13 @@ int pixels(float units) { return std::clamp(static_cast<int>(std::ceil(units)), 
 
 std::string number(float value) { return std::to_string(std::lround(value * 100.0f)); }
 
+// The colour multiplied by one given as 0xAARRGGBB.
+engine::Color tinted(engine::Color color, std::uint32_t argb)
+{
+    auto share = [&](int shift) { return static_cast<float>((argb >> shift) & 0xffu) / 255.0f; };
+    return {color.r * share(16), color.g * share(8), color.b * share(0), color.a * share(24)};
+}
+
 // An upright rectangle of one colour, painted over what lies beneath.
 DrawCommand plainFill(const SDL_Rect& r, SDL_Color color, const SDL_Rect& clip)
 {
@@ -123,6 +130,10 @@ void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engin
     }
     const SliceBorder* border = sliced ? sprites_.slices(name) : nullptr;
     if (!border) {
+        if (const auto colour = picture->colour()) {
+            fill(quad, {}, nullptr, tinted(color, *colour));
+            return;
+        }
         const int w = pixels(quad.size.x * scale);
         const int h = pixels(quad.size.y * scale);
         const auto& entry = textures_.get(std::string(name) + "|" + std::to_string(w) + "x" + std::to_string(h),
@@ -193,9 +204,7 @@ void Painter::setClip(const std::optional<engine::Rect>& clip)
 void Painter::fill(const Quad& quad, const Part& part, const TextureCache::Entry* texture, engine::Color color)
 {
     if (texture && texture->uniform) {
-        const std::uint32_t c = *texture->uniform;
-        auto share = [&](int shift) { return static_cast<float>((c >> shift) & 0xffu) / 255.0f; };
-        color = {color.r * share(16), color.g * share(8), color.b * share(0), color.a * share(24)};
+        color = tinted(color, *texture->uniform);
         texture = nullptr;
     }
     const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad.corners;

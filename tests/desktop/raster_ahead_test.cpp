@@ -51,8 +51,8 @@ TEST(RasterAhead, MakesTheBitmapsOfOneSourceInTurn)
         for (int k = 0; k < 4; ++k) {
             ahead.add(&busy[s], std::to_string(s) + "/" + std::to_string(k), [&, s] {
                 if (busy[s]++ != 0) ++overlaps;
-                volatile int work = 0;
-                for (int i = 0; i < 200000; ++i) work = work + i;
+                volatile unsigned work = 0;
+                for (unsigned i = 0; i < 200000; ++i) work = work + i;
                 --busy[s];
                 return bitmapOf(0);
             });

@@ -102,6 +102,11 @@ void Painter::begin(const Letterbox& letterbox)
 
 void Painter::draw(const std::vector<engine::DrawItem>& items)
 {
+    std::vector<std::string_view> names;
+    for (const engine::DrawItem& item : items) {
+        if (item.image) names.push_back(item.image->sprite);
+    }
+    sprites_.preload(names);
     std::vector<SpriteLook> looks(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const engine::Image* image = items[i].image;

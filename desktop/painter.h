@@ -40,8 +40,8 @@ public:
 
     // Starts a frame laid out by the letterbox, on a clear output (bars and canvas).
     void begin(const Letterbox& letterbox);
-    // The pictures of the items that are not yet rasterised at their size are rasterised on
-    // threads of their own meanwhile.
+    // The pictures of the items that are not yet parsed, or not yet rasterised at their size,
+    // are parsed and rasterised on threads of their own meanwhile.
     void draw(const std::vector<engine::DrawItem>& items);
     void draw(const engine::DrawItem& item);
     void sprite(const Quad& quad, std::string_view name, bool sliced, engine::Color color,

@@ -102,24 +102,7 @@ void Painter::begin(const Letterbox& letterbox)
 
 void Painter::draw(const std::vector<engine::DrawItem>& items)
 {
-    std::vector<std::string_view> names;
-    for (const engine::DrawItem& item : items) {
-        if (item.image) names.push_back(item.image->sprite);
-    }
-    sprites_.preload(names);
-    std::vector<SpriteLook> looks(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const engine::Image* image = items[i].image;
-        if (!image) continue;
-        const Quad quad = quadOf(items[i]);
-        const float scale = pixelScale(quad);
-        if (scale <= 0.0f || image->color.a <= 0.0f) continue;
-        looks[i] = look(quad, image->sprite, image->sliced, scale);
-        if (!looks[i].key.empty() && !textures_.contains(looks[i].key)) {
-            ahead_.add(looks[i].picture, looks[i].key, looks[i].make);
-        }
-    }
-    ahead_.start();
+    const std::vector<SpriteLook> looks = rasteriseAhead(items);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
         if (item.image) {
@@ -129,6 +112,28 @@ void Painter::draw(const std::vector<engine::DrawItem>& items)
         }
     }
     ahead_.finish();
+}
+
+std::vector<Painter::SpriteLook> Painter::rasteriseAhead(const std::vector<engine::DrawItem>& items)
+{
+    std::vector<std::string_view> names;
+    for (const engine::DrawItem& item : items) {
+        if (item.image) names.push_back(item.image->sprite);
+    }
+    sprites_.preload(names);
+    std::vector<SpriteLook> looks(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::Image* image = items[i].image;
+        const Quad quad = quadOf(items[i]);
+        const float scale = pixelScale(quad);
+        if (!image || scale <= 0.0f || image->color.a <= 0.0f) continue;
+        looks[i] = look(quad, image->sprite, image->sliced, scale);
+        if (!looks[i].key.empty() && !textures_.contains(looks[i].key)) {
+            ahead_.add(looks[i].picture, looks[i].key, looks[i].make);
+        }
+    }
+    ahead_.start();
+    return looks;
 }
 
 void Painter::draw(const engine::DrawItem& item)

@@ -73,6 +73,8 @@ private:
     };
 
     static Quad quadOf(const engine::DrawItem& item);
+    // The look of each item's sprite; the textures not made yet start being rasterised ahead.
+    std::vector<SpriteLook> rasteriseAhead(const std::vector<engine::DrawItem>& items);
     SpriteLook look(const Quad& quad, std::string_view name, bool sliced, float scale);
     void drawSprite(const Quad& quad, const SpriteLook& look, engine::Color color,
                     const std::optional<engine::Rect>& clip);

@@ -1,6 +1,12 @@
 #include "desktop/raster_ahead.h"
 
 namespace desktop {
+namespace {
+
+// A thread of its own, or the waiting thread when no thread can be had.
+constexpr auto onThreadOfItsOwn = std::launch::async | std::launch::deferred;
+
+}  // namespace
 
 void RasterAhead::add(const void* source, const std::string& key, std::function<Cropped()> make)
 {
@@ -12,7 +18,7 @@ void RasterAhead::start()
 {
     for (auto& [source, jobs] : asked_) {
         for (const auto& job : jobs) batchOf_[job.first] = batches_.size();
-        batches_.push_back(std::async(std::launch::async, [jobs = std::move(jobs)] {
+        batches_.push_back(std::async(onThreadOfItsOwn, [jobs = std::move(jobs)] {
             std::vector<std::pair<std::string, Cropped>> made;
             for (const auto& [key, make] : jobs) made.emplace_back(key, make());
             return made;

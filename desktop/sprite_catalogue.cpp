@@ -8,6 +8,9 @@
 namespace desktop {
 namespace {
 
+// A thread of its own, or the waiting thread when no thread can be had.
+constexpr auto onThreadOfItsOwn = std::launch::async | std::launch::deferred;
+
 std::string readFile(const std::filesystem::path& file)
 {
     std::ifstream in(file);
@@ -58,7 +61,7 @@ void SpriteCatalogue::preload(const std::vector<std::string_view>& names)
     std::map<std::string_view, std::future<Loaded>> loading;
     for (std::string_view name : names) {
         if (name.empty() || pictures_.contains(name) || loading.contains(name)) continue;
-        loading.emplace(name, std::async(std::launch::async, [this, name] {
+        loading.emplace(name, std::async(onThreadOfItsOwn, [this, name] {
             Loaded loaded = load(name);
             // Worked out here too, as it means drawing the picture.
             if (loaded.picture) loaded.picture->colour();

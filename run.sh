@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what building and playing need (the first time), builds the game, and starts it.
 # Usage: ./run.sh [lexigrid options...]   (./run.sh --help lists them)
 set -euo pipefail
 cd "$(dirname "$0")"
-./setup.sh build >/dev/null
+./setup.sh --game build >&2
 exec ./build/desktop/lexigrid "$@"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/frame_timer.h"
 #include "desktop/game.h"
 #include "desktop/headless.h"
 #include "desktop/japanese_font.h"
@@ -72,7 +73,7 @@ const bool registered = [] {
     return true;
 }();
 
-// Process start to the first drawn frame, as main does it: store, sound, font, engine, window,
+// Process start to the first drawn frame, as main does it: window, store, sound, font, engine,
 // one step, one drawing, presented. Run it alone in a fresh process for a cold start:
 // --benchmark_filter=StartToFirstFrame.
 void BM_StartToFirstFrame(benchmark::State& state)

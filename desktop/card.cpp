@@ -17,6 +17,11 @@ TextBox box(const std::string& text, int size, engine::Rect r, bool bold = false
     return {text, {size, bold, 1.0f}, {r.width(), r.height()}, engine::TextAlignment::MiddleCenter};
 }
 
+void drawTexts(Painter& painter, const std::vector<CardText>& texts)
+{
+    for (const CardText& text : texts) painter.text(Quad::of(text.place), text.box, text.color);
+}
+
 }  // namespace
 
 CardLayout::CardLayout(const Card& card)
@@ -48,9 +53,21 @@ void drawCard(Painter& painter, const Card& card)
     painter.sprite(Quad::of(layout.panel), "panel", true, {1, 1, 1, 1});
     if (!card.picture.empty()) painter.sprite(Quad::of(layout.picture), card.picture, false, {1, 1, 1, 1});
     painter.sprite(Quad::of(layout.button), "button_blue", true, {1, 1, 1, 1});
-    for (const CardText& text : cardTexts(card)) painter.text(Quad::of(text.place), text.box, text.color);
+    drawTexts(painter, cardTexts(card));
 }
 
 bool onCardButton(const Card& card, engine::Vector2 point) { return CardLayout(card).button.contains(point); }
+
+std::vector<CardText> toastTexts(const Toast& toast)
+{
+    return {{ToastLayout::title, box(toast.title, 28, ToastLayout::title, true), navy},
+            {ToastLayout::message, box(toast.message, 22, ToastLayout::message), navy}};
+}
+
+void drawToast(Painter& painter, const Toast& toast)
+{
+    painter.sprite(Quad::of(ToastLayout::panel), "panel", true, {1, 1, 1, 1});
+    drawTexts(painter, toastTexts(toast));
+}
 
 }  // namespace desktop

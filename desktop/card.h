@@ -16,6 +16,8 @@ struct Card {
     std::string button;
     std::string picture;  // a sprite name, or "" for none
     std::string tag;      // a small label in the panel's corner, or ""
+
+    bool operator==(const Card&) const = default;
 };
 
 // Where a card's parts lie on the canvas; drawing and the button's hit test both use it.
@@ -42,5 +44,26 @@ void drawCard(Painter& painter, const Card& card);
 
 // Whether the canvas point falls on the card's button.
 bool onCardButton(const Card& card, engine::Vector2 point);
+
+// A small card along the bottom of the canvas that tells something in passing: a title and a
+// line or two of message, with no button and nothing dimmed. It takes no input.
+struct Toast {
+    std::string title;
+    std::string message;
+
+    bool operator==(const Toast&) const = default;
+};
+
+// Where a toast's parts lie on the canvas.
+struct ToastLayout {
+    static constexpr engine::Rect panel{-340, -634, 340, -500};
+    static constexpr engine::Rect title{-310, -554, 310, -508};
+    static constexpr engine::Rect message{-310, -626, 310, -554};
+};
+
+// The toast's texts with their places and colours, in drawing order.
+std::vector<CardText> toastTexts(const Toast& toast);
+
+void drawToast(Painter& painter, const Toast& toast);
 
 }  // namespace desktop

@@ -12,4 +12,10 @@ float FrameTimer::next(std::uint64_t now)
     return static_cast<float>(std::min<double>(seconds, maxStep));
 }
 
+std::uint64_t FrameTimer::untilNextFrame(std::uint64_t now) const
+{
+    const std::uint64_t elapsed = now > last_ ? now - last_ : 0;
+    return elapsed < period_ * 3 / 4 ? period_ - elapsed : 0;
+}
+
 }  // namespace desktop

@@ -1,5 +1,7 @@
 #include "desktop/front_end.h"
 
+#include "desktop/store_notice.h"
+
 namespace desktop {
 
 FrontEnd::FrontEnd(engine::Engine& engine, LocalAdClient& ads, Painter& painter)
@@ -11,6 +13,17 @@ void FrontEnd::showNotice(Card notice, std::function<void()> dismissed)
 {
     notice_ = std::move(notice);
     dismissed_ = std::move(dismissed);
+}
+
+void FrontEnd::advance(float dt)
+{
+    toastLeft_ -= dt;
+    if (toastLeft_ <= 0.0f) toast_.reset();
+    const bool failing = engine_.services().preferences.savingFails();
+    if (failing == savingFails_) return;
+    savingFails_ = failing;
+    toast_ = savingToast(failing);
+    toastLeft_ = toastSeconds;
 }
 
 Card FrontEnd::interstitialCard()
@@ -25,6 +38,7 @@ void FrontEnd::draw(const Letterbox& letterbox)
     painter_.draw(engine_.drawList());
     if (ads_.cardShown()) drawCard(painter_, interstitialCard());
     if (notice_) drawCard(painter_, *notice_);
+    if (toast_) drawToast(painter_, *toast_);
     painter_.end();
 }
 

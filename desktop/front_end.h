@@ -12,16 +12,22 @@
 namespace desktop {
 
 // What the player sees and touches: the scene, with the interstitial card over it while one is
-// shown, and a notice card (such as what became of the saved progress) over everything until
-// its button is pressed. Pointer input goes to the topmost card, or to the scene when there is
-// none.
+// shown, a notice card (such as what became of the saved progress) over everything until its
+// button is pressed, and for a few seconds after saving starts failing or works again, a toast
+// that says so. Pointer input goes to the topmost card, or to the scene when there is none; the
+// toast takes none.
 class FrontEnd {
 public:
     FrontEnd(engine::Engine& engine, LocalAdClient& ads, Painter& painter);
 
     // The notice stays until its button is pressed, which then runs `dismissed`.
     void showNotice(Card notice, std::function<void()> dismissed);
-    bool noticeShown() const { return notice_.has_value(); }
+    const std::optional<Card>& notice() const { return notice_; }
+
+    // After each frame of dt seconds: notes whether the engine's store fails to save.
+    void advance(float dt);
+    const std::optional<Toast>& toast() const { return toast_; }
+    static constexpr float toastSeconds = 6.0f;
 
     void draw(const Letterbox& letterbox);
 
@@ -43,6 +49,9 @@ private:
     std::optional<Card> notice_;
     std::function<void()> dismissed_;
     Target pressed_ = Target::none;
+    std::optional<Toast> toast_;
+    float toastLeft_ = 0.0f;
+    bool savingFails_ = false;
 };
 
 }  // namespace desktop

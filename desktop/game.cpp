@@ -1,43 +1,44 @@
 #include "desktop/game.h"
 
-#include <SDL.h>
-
 #include <iostream>
 #include <random>
 
+#include "desktop/game_start.h"
 #include "desktop/japanese_font.h"
 #include "desktop/store_notice.h"
 #include "engine/services/preferences_path.h"
+#include "engine/services/sqlite_preferences.h"
 #include "scenes/game_scenes.h"
-#include "scenes/menu_scene.h"
 
 namespace desktop {
 
 Game::Game(std::span<const std::string> storeArgs)
-    : preferences(engine::preferencesPath(storeArgs, engine::processEnvironment), log),
+    : window("LexiGrid"),
+      storeFile(engine::preferencesPath(storeArgs, engine::processEnvironment)),
+      store(openStore([this] { return std::make_unique<engine::SqlitePreferences>(storeFile, log); }, storeFile,
+                      std::cerr)),
       random(std::random_device{}()),
       audio(log),
       ads(mainThread, network),
       text(japaneseFontFamily()),
-      engine({preferences, random, calendar, network, audio, ads, log, quit, mainThread, text}),
-      window("LexiGrid"),
+      engine({preferences(), random, calendar, network, audio, ads, log, quit, mainThread, text}),
       sprites(LEXIGRID_ASSETS_DIR, log),
       painter(window.renderer(), sprites, text),
-      frontEnd(engine, ads, painter),
-      timer(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency())
+      frontEnd(engine, ads, painter)
 {
     registerGameScenes(engine);
-    const engine::PreferenceStatus status = preferences.status();
+    const engine::PreferenceStatus status = preferences().status();
     if (refusesToRun(status)) {
         std::cerr << "lexigrid: another run of the game is using " << status.file.string() << "\n";
-    } else {
-        engine.loadScene(kMenuScene);
     }
-    if (const auto notice = storeNotice(status)) {
-        frontEnd.showNotice(*notice, [this, status] {
-            if (refusesToRun(status)) quit.quit();
-        });
-    }
+    startGame(engine, frontEnd, store.refusal);
+}
+
+void Game::step(float dt)
+{
+    ads.advance(dt);
+    engine.step(dt);
+    frontEnd.advance(dt);
 }
 
 }  // namespace desktop

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 
 #include "desktop/flag_quit.h"
-#include "desktop/frame_timer.h"
 #include "desktop/front_end.h"
 #include "desktop/local_ad_client.h"
+#include "desktop/opened_store.h"
 #include "desktop/painter.h"
 #include "desktop/pango_text.h"
 #include "desktop/sdl_audio.h"
@@ -16,22 +17,26 @@
 #include "engine/services/interface_network.h"
 #include "engine/services/local_calendar.h"
 #include "engine/services/seeded_random.h"
-#include "engine/services/sqlite_preferences.h"
 #include "engine/services/stderr_log.h"
 
 namespace desktop {
 
 // One run of the game in a window: the real services, the engine with the scenes registered and
 // the entry scene asked for, and what draws and takes input. When the saved progress needs
-// telling about, a notice is up; when another run holds it, only that notice is, and its button
-// quits.
+// telling about, a notice is up; when it cannot be opened or another run holds it, only that
+// notice is (see startGame), and its button quits.
 struct Game {
     // storeArgs: the command-line arguments that choose the data directory. Throws
-    // std::runtime_error when the store, the font, or the window cannot be had.
+    // std::runtime_error when no data directory is known, or the font or the window cannot be had.
     explicit Game(std::span<const std::string> storeArgs);
 
+    engine::Preferences& preferences() { return *store.preferences; }
+
+    // First, so that with no display the run ends before it touches the store or the sound.
+    Window window;
     engine::StderrLog log;
-    engine::SqlitePreferences preferences;
+    std::filesystem::path storeFile;
+    OpenedStore store;
     engine::SeededRandom random;
     engine::LocalCalendar calendar;
     engine::InterfaceNetwork network;
@@ -41,11 +46,12 @@ struct Game {
     FlagQuit quit;
     PangoText text;
     engine::Engine engine;
-    Window window;
     SpriteCatalogue sprites;
     Painter painter;
     FrontEnd frontEnd;
-    FrameTimer timer;
+
+    // One frame's time passed in the interstitial, the engine and the front end.
+    void step(float dt);
 };
 
 }  // namespace desktop

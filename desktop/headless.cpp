@@ -19,6 +19,7 @@ void Headless::step(float dt)
 {
     ads.advance(dt);
     engine.step(dt);
+    frontEnd.advance(dt);
 }
 
 void Headless::run(float seconds)

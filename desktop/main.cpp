@@ -1,11 +1,9 @@
-#include <SDL.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "desktop/command_line.h"
-#include "desktop/events.h"
+#include "desktop/frame_loop.h"
 #include "desktop/game.h"
 #include "driver/drive.h"
 #include "engine/services/preferences_path.h"
@@ -15,16 +13,8 @@ namespace {
 int play(const desktop::CommandLine& line)
 {
     desktop::Game game(line.storeArgs);
-    while (!game.quit.requested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) desktop::dispatch(event, game.window, game.frontEnd, game.quit);
-        const float dt = game.timer.next(SDL_GetPerformanceCounter());
-        game.ads.advance(dt);
-        game.engine.step(dt);
-        game.frontEnd.draw(game.window.letterbox());
-        SDL_RenderPresent(game.window.renderer());
-    }
-    game.preferences.commit();
+    desktop::runFrames(game.window, game.frontEnd, game.quit, [&game](float dt) { game.step(dt); });
+    game.preferences().commit();
     return 0;
 }
 

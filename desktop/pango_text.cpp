@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "desktop/japanese_lines.h"
 #include "desktop/rich_text.h"
 
 namespace desktop {
@@ -86,6 +87,7 @@ PangoLayout* PangoText::layout(std::string_view text, const engine::TextStyle& s
     pango_layout_set_alignment(layout, pangoAlignment(alignment));
     const std::string markup = toPangoMarkup(text);
     pango_layout_set_markup(layout, markup.c_str(), static_cast<int>(markup.size()));
+    breakAsJapanese(layout);
     return layout;
 }
 
@@ -109,6 +111,19 @@ engine::Vector2 PangoText::layOut(std::string_view text, const engine::TextStyle
         widest = std::max(widest, static_cast<float>(extent.width) / PANGO_SCALE);
     }
     return {widest, heightOf(laid.get())};
+}
+
+std::vector<TextLine> PangoText::lines(std::string_view text, const engine::TextStyle& style, float width) const
+{
+    const LayoutPtr laid(layout(text, style, width, engine::HorizontalAlignment::Left));
+    const char* shown = pango_layout_get_text(laid.get());
+    std::vector<TextLine> lines;
+    for (GSList* line = pango_layout_get_lines_readonly(laid.get()); line; line = line->next) {
+        const auto* laidLine = static_cast<const PangoLayoutLine*>(line->data);
+        lines.push_back({std::string(shown + laidLine->start_index, static_cast<std::size_t>(laidLine->length)),
+                         laidLine->is_paragraph_start != 0});
+    }
+    return lines;
 }
 
 int PangoText::missingGlyphs(std::string_view text, const engine::TextStyle& style, float width) const

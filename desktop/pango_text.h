@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/bitmap.h"
 #include "engine/services/text_metrics.h"
@@ -23,6 +24,12 @@ struct TextBox {
     engine::TextAlignment alignment = engine::TextAlignment::UpperLeft;
 };
 
+// One line of a laid-out text, as shown (tags removed, no line feed).
+struct TextLine {
+    std::string text;
+    bool startsParagraph = false;
+};
+
 // Lays out and draws texts with Pango in one font family (Pango falls back to other installed
 // faces for characters it lacks). Layout is in canvas units and does not depend on the scale it
 // is drawn at, so a text breaks its lines the same way in every window and in the metrics.
@@ -37,6 +44,7 @@ public:
 
     // Measurements are remembered, since best fit and drawing ask for the same ones every frame.
     engine::Vector2 measure(std::string_view text, const engine::TextStyle& style, float width) const override;
+    std::vector<TextLine> lines(std::string_view text, const engine::TextStyle& style, float width) const;
     // How many of the text's characters no installed face can show.
     int missingGlyphs(std::string_view text, const engine::TextStyle& style, float width) const;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,10 @@ constexpr std::string_view speakPrefix = "speak:";
 constexpr int outputRate = 44100;
 constexpr int channels = 16;
 
+// ALSA reports each step of a failed device open on stderr; SDL passes the failure on as one
+// error, which the game's own log line gives.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 int mixerVolume(float decibels)
@@ -27,6 +32,7 @@ void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(
 
 SdlAudio::SdlAudio(engine::Log& log) : log_(log)
 {
+    snd_lib_error_set_handler(quietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(outputRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         log_.write(std::string("no sound device (") + SDL_GetError() + "): the game runs silent");

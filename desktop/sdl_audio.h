@@ -20,7 +20,8 @@ int mixerVolume(float decibels);
 
 // Sound through SDL2_mixer. A name "speak:<words>" is spoken by espeak-ng; any other name is a
 // synthesised sound effect, played at the mixer's "MyVolume". Each sound is made on its first
-// use and kept. Without a sound device the game runs silent, with one log line saying so.
+// use and kept. Without a sound device the game runs silent, with one log line saying so and
+// nothing from ALSA itself.
 class SdlAudio : public engine::Audio {
 public:
     explicit SdlAudio(engine::Log& log);

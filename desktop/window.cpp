@@ -1,9 +1,13 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -17,20 +21,72 @@ SDL_Point defaultSize()
     return {height * 9 / 16, height};
 }
 
-}  // namespace
+// SDL falls back on these when it finds no display; they show nothing, so they are used only
+// when SDL_VIDEODRIVER asks for them.
+bool drawsNowhere(std::string_view driver)
+{
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
 
-Window::Window(const std::string& title)
+std::string noDisplayCause()
+{
+    std::string tried;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        tried += (tried.empty() ? "" : " or ") + std::string(name) + "=" + value;
+    }
+    if (tried.empty()) return "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    return "no display answers at " + tried;
+}
+
+void openVideo()
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (drawsNowhere(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: " + noDisplayCause());
+    }
+}
+
+// A GL that the CPU draws (Mesa's llvmpipe or softpipe, as in virtual machines, remote desktops
+// and virtual framebuffers) costs several times SDL's own software renderer for the same frames.
+bool drawnByTheCpu(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    // The software renderer shows its frames through the window's own framebuffer (X shared
+    // memory): presenting them through a GL texture instead costs a core where GL is drawn in
+    // software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawnByTheCpu(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title)
+{
+    openVideo();
     const SDL_Point size = defaultSize();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (window_) renderer_ = createRenderer(window_);
     if (!renderer_) {
         const std::string error = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
@@ -45,6 +101,13 @@ Window::~Window()
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::refreshRate() const
+{
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
 }
 
 Letterbox Window::letterbox() const

@@ -49,8 +49,9 @@ private:
 void report(const Session& session, std::size_t memoryAtStart, std::ostream& out)
 {
     out << "driven: " << session.frames() << " frames, " << session.preferences.commitsWithWrites()
-        << " commits with writes, " << session.restarts() << " restarts, " << session.log.faults()
-        << " faults, " << session.preferences.formatFaults().size() << " writes out of format, memory "
+        << " commits with writes, " << session.preferences.failedCommits() << " failed commits, "
+        << session.restarts() << " restarts, " << session.log.faults() << " faults, "
+        << session.preferences.formatFaults().size() << " writes out of format, memory "
         << memoryAtStart << " KB at the start and " << residentKilobytes() << " KB at the end\n";
     for (const std::string& fault : session.preferences.formatFaults()) out << "out of format: " << fault << "\n";
 }
@@ -65,6 +66,11 @@ int drive(const DriveOptions& options, const std::filesystem::path& storeFile, s
         err << "lexigrid: another run of the game is using " << storeFile.string() << "; not driving it\n";
         return 1;
     }
+    return drive(options, store, out);
+}
+
+int drive(const DriveOptions& options, engine::Preferences& store, std::ostream& out)
+{
     Session session(store, options.seed, options.secondsPerDay);
     std::unique_ptr<FrameRecorder> recorder;
     if (options.record) {
@@ -85,7 +91,8 @@ int drive(const DriveOptions& options, const std::filesystem::path& storeFile, s
     }
     session.preferences.commit();
     report(session, memoryAtStart, out);
-    const bool clean = session.log.faults() == 0 && session.preferences.formatFaults().empty();
+    const bool clean = session.log.faults() == 0 && session.preferences.formatFaults().empty() &&
+                       session.preferences.failedCommits() == 0;
     return clean ? 0 : 2;
 }
 

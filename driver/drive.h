@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "driver/session.h"
+#include "engine/services/preferences.h"
 
 namespace driver {
 
@@ -26,8 +27,12 @@ struct DriveOptions {
 
 // Plays the game headless on the preference store at storeFile, at full speed with frames of
 // Session::frameTime, then says on `out` what the run did. Returns 0 for a clean run, 1 when
-// another run holds the store (nothing is played), 2 when the game logged faults or wrote a
-// value out of its format. Throws std::runtime_error when the store cannot be opened.
+// another run holds the store (nothing is played), 2 when the game logged faults, wrote a
+// value out of its format or a commit failed to save. Throws std::runtime_error when the store
+// cannot be opened.
 int drive(const DriveOptions& options, const std::filesystem::path& storeFile, std::ostream& out, std::ostream& err);
+
+// The same on a store that is open: 0 for a clean run, else 2.
+int drive(const DriveOptions& options, engine::Preferences& store, std::ostream& out);
 
 }  // namespace driver

@@ -1,12 +1,10 @@
 #include "driver/player.h"
 
-#include <algorithm>
-
 #include "driver/screen_search.h"
 #include "engine/ui/text.h"
 #include "play/game_controller1.h"
 #include "play/letter_case.h"
-#include "tests/support/play_probe.h"
+#include "play/play_view.h"
 
 namespace driver {
 namespace {
@@ -15,12 +13,6 @@ constexpr int idle = 100;
 constexpr int entry = 5;
 
 std::string keyLetter(const engine::Object& key) { return key.child(0).getComponent<engine::Text>().text; }
-
-bool solved(GameController1Probe& probe, int word)
-{
-    const std::vector<int>& done = probe.SeikaiNumberList();
-    return std::find(done.begin(), done.end(), word) != done.end();
-}
 
 }  // namespace
 
@@ -47,31 +39,29 @@ bool Player::actOnMain(Session& session)
 
 bool Player::actOnPuzzle(Session& session, GameController1& game)
 {
-    GameController1Probe probe(game);
-    const int mode = probe.GameMode();
+    const PlayView view(game);
+    const int mode = view.state();
     if (mode != idle && mode != entry) {
         keysToPress_.clear();
         return mode != 777 && mode != 888 ? true : isOn(session.engine, "PanelFinish");
     }
     if (!keysToPress_.empty()) return typeNextKey(session, game);
-    const bool allSolved = probe.SeikaiNumberList().size() >= static_cast<std::size_t>(probe.tangoAllSuu());
+    const bool allSolved = view.solvedWords().size() >= static_cast<std::size_t>(view.wordCount());
     if ((allSolved || puzzlesThisVisit_ >= 3) && chance(0.3)) {
         if (puzzlesThisVisit_ >= 2 || !isOn(session.engine, "NextMondaiButton")) {
             return press(session, "", "BackButton", "back to the menu");
         }
         return press(session, "", "NextMondaiButton", "next puzzles");
     }
-    const int word = probe.NowTangoNumber();
-    if (!solved(probe, word)) {
+    if (!view.solved(view.selectedWord())) {
         answer(session, game);
         return true;
     }
-    const std::vector<int>& done = probe.SeikaiNumberList();
-    if (chance(0.25) && probe.NowWakus()) {
+    const std::vector<int>& done = view.solvedWords();
+    if (chance(0.25)) {
         const int shown = done[std::uniform_int_distribution<std::size_t>(0, done.size() - 1)(random_)];
-        const std::vector<int> cells = probe.cellsOfWord(shown);
-        if (!cells.empty()) {
-            press(session, *probe.NowWakus()->at(static_cast<std::size_t>(cells.front())), "explanations");
+        if (engine::Object* cell = view.firstCellOf(shown)) {
+            press(session, *cell, "explanations");
             return true;
         }
     }
@@ -81,12 +71,12 @@ bool Player::actOnPuzzle(Session& session, GameController1& game)
 // Clears what is typed, then types the answer, a wrong word of its length, or asks to reveal.
 void Player::answer(Session& session, GameController1& game)
 {
-    GameController1Probe probe(game);
-    if (probe.NowKaitouMojiSuu() > 0) {
+    const PlayView view(game);
+    if (view.typedLetters() > 0) {
         press(session, "", chance(0.5) ? "AllClearButton" : "OneClearButton");
         return;
     }
-    const std::string answer = lowerCased(probe.NowTango());
+    const std::string answer = lowerCased(view.selectedAnswer());
     const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
     if (roll < 0.1 && press(session, "", "AnswerKakuninButton")) return;
     keysToPress_ = answer;

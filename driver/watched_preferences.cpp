@@ -24,6 +24,7 @@ void WatchedPreferences::commit()
     }
     dirty_ = false;
     store_.commit();
+    if (store_.savingFails()) ++failedCommits_;
 }
 
 void WatchedPreferences::check(std::string_view key, const engine::PreferenceValue& value)

@@ -11,8 +11,9 @@
 namespace driver {
 
 // A preference store seen through: every write is checked against the progress keys' formats,
-// and a commit that carries writes is first told to the listener with the progress values the
-// game now reads, so that whoever records them has done so before the store holds them.
+// a commit that carries writes is first told to the listener with the progress values the
+// game now reads, so that whoever records them has done so before the store holds them, and a
+// commit after which the store fails to save is counted.
 class WatchedPreferences : public engine::Preferences {
 public:
     using CommitListener = std::function<void(const ProgressValues&)>;
@@ -33,6 +34,7 @@ public:
     const std::set<std::string>& formatFaults() const { return faults_; }
     std::size_t writes() const { return writes_; }
     std::size_t commitsWithWrites() const { return commits_; }
+    std::size_t failedCommits() const { return failedCommits_; }
 
     static constexpr std::size_t maxFaults = 100;
 
@@ -44,6 +46,7 @@ private:
     std::set<std::string> faults_;
     std::size_t writes_ = 0;
     std::size_t commits_ = 0;
+    std::size_t failedCommits_ = 0;
     bool dirty_ = false;
 };
 

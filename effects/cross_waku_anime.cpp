@@ -28,7 +28,7 @@ void CrossWakuAnime::update()
     }
 }
 
-void CrossWakuAnime::Settle()
+void CrossWakuAnime::settle()
 {
     const bool displaced = moveMode == "MODE2" || moveMode == "MODE2.5" || moveMode == "MODE3";
     if (displaced) {

@@ -17,7 +17,7 @@ public:
     // Ends any request or flight at once: the cell stands at its resting place in "MODE4". The
     // grid calls it before a cell is reused, so that a displaced cell never takes a displaced
     // place as its next resting place.
-    void Settle();
+    void settle();
 
 protected:
     void update() override;

@@ -88,7 +88,7 @@ void DailyChanceController::storeBonus()
     progress::setLastBonusDate(prefs, todayText());
     ButtonCloseObj->setActive(true);
     TimeMode = "Mode3";
-    PhotoControllerObj->getComponent<PhotoController>().Refresh();
+    PhotoControllerObj->getComponent<PhotoController>().refresh();
 }
 
 void DailyChanceController::ImageCoinBounasAnimeGo()

@@ -75,7 +75,7 @@ void MenuController::Go1CloseButtonOnClick() { zoom(*PanelGo1Obj, "ZoomDN"); }
 void MenuController::Clear1GoButtonOnClick()
 {
     progress::resetProgress(engine().services().preferences);
-    photoController().Refresh();
+    photoController().refresh();
     WorldMapToshiSet();
     playResetSound();
     zoom(*PanelGo1Obj, "ZoomDN");

@@ -117,6 +117,5 @@ private:
     void NodeKaisetsuButtonOnClick(int nnn);
     void NodeOnseiButtonOnClick(int nnn);
     void MyTourokuCheck();
-    void pronounce(int wordNumber);
     ListConect& wordLookup() const;
 };

@@ -126,7 +126,7 @@ public:
 
     // Re-reads every travel key and redraws the travel panel; the start step, and the refresh
     // after the progress reset and the daily bonus.
-    void Refresh();
+    void refresh();
     // A destination row; only while the travel collection is idle.
     void NodeButtonOnClick(int t);
     void ImagePsSet();
@@ -161,7 +161,7 @@ public:
     void Lv17_ButtonOnClick() { startLevel(17); }
 
 protected:
-    void start() override { Refresh(); }
+    void start() override { refresh(); }
     void update() override;
 
 private:

@@ -144,15 +144,16 @@ ClearCounts prepareClearCounts(engine::Preferences& prefs)
     return counts;
 }
 
-void raiseClearCount(engine::Preferences& prefs, int level)
+bool raiseClearCount(engine::Preferences& prefs, int level)
 {
     if (!clearCountsExist(prefs) || level < 0 || level >= kLevelCount) {
-        return;
+        return false;
     }
     ClearCounts counts = clearCounts(prefs);
     int& count = counts[static_cast<std::size_t>(level)];
     count = count == std::numeric_limits<int>::max() ? count : count + 1;
     prefs.setString(key::LvClearNum, clearCountText(counts));
+    return true;
 }
 
 int completedDestinations(const engine::Preferences& prefs)

@@ -68,8 +68,8 @@ ClearCounts clearCounts(const engine::Preferences& prefs);
 // that is not exactly 18 counts as its 18 counts. Returns the counts.
 ClearCounts prepareClearCounts(engine::Preferences& prefs);
 // One more clear for `level` (0..17), written as 18 counts; nothing while the key is "" or for a
-// level outside 0..17.
-void raiseClearCount(engine::Preferences& prefs, int level);
+// level outside 0..17. Whether it wrote.
+bool raiseClearCount(engine::Preferences& prefs, int level);
 
 // Destinations completed, clamped to 0..50.
 int completedDestinations(const engine::Preferences& prefs);

@@ -33,7 +33,7 @@ PhotoController::PhotoController()
     expose("TextOpenZumiObjOFF", [this] { TextOpenZumiObjOFF(); });
 }
 
-void PhotoController::Refresh()
+void PhotoController::refresh()
 {
     const engine::Preferences& prefs = engine().services().preferences;
     NowWorldNum = progress::shownDestination(prefs);

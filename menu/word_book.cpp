@@ -9,6 +9,7 @@
 #include "menu/menu_controller.h"
 #include "menu/progress_keys.h"
 #include "menu/rows.h"
+#include "menu/word_book_tick.h"
 #include "vocabulary/word_lookup.h"
 #include "vocabulary/explanation_text.h"
 
@@ -45,7 +46,8 @@ void MenuController::ScrollViewMyListSet()
         fillRow(addRow(*Content, *PanelNodePfb), k, book[static_cast<std::size_t>(k)]);
     }
     if (first < MyListSuu) {
-        TextPage->text = std::to_string(first + 1) + "～" + std::to_string(end) + "\n/" + std::to_string(MyListSuu);
+        // One line between the page buttons: "1～20/45".
+        TextPage->text = std::to_string(first + 1) + "～" + std::to_string(end) + "/" + std::to_string(MyListSuu);
     }
 }
 
@@ -95,33 +97,22 @@ void MenuController::NodeKaisetsuButtonOnClick(int nnn)
     MyTourokuCheck();
 }
 
-void MenuController::NodeOnseiButtonOnClick(int nnn) { pronounce(nnn); }
+void MenuController::NodeOnseiButtonOnClick(int nnn) { pronounceWord(engine(), wordLookup(), nnn); }
 
 void MenuController::MyTourokuCheck()
 {
-    ImageCheckObj->setActive(progress::wordBookContains(engine().services().preferences, selectNumber));
+    showWordBookTick(*ImageCheckObj, engine().services().preferences, selectNumber);
 }
 
 void MenuController::MyTourokuButtonOnClick()
 {
-    if (selectNumber < 0) {
-        return;
-    }
-    const bool tick = progress::toggleWordBook(engine().services().preferences, selectNumber, ImageCheckObj->activeSelf());
-    ImageCheckObj->setActive(tick);
+    pressWordBookTick(*ImageCheckObj, engine().services().preferences, selectNumber);
 }
 
-void MenuController::OnseiButtonOnClick()
-{
-    if (selectNumber >= 0) {
-        pronounce(selectNumber);
-    }
-}
+void MenuController::OnseiButtonOnClick() { pronounceWord(engine(), wordLookup(), selectNumber); }
 
 void MenuController::PanelKaisetsuCloseButtonOnClick() { zoom(*PanelKaisetsuObj, "ZoomDN"); }
 
 void MenuController::MyListCloseButtonOnClick() { closeMainPanel(*PanelMyListObj); }
-
-void MenuController::pronounce(int wordNumber) { engine().instantiate(pronunciationOf(wordLookup(), wordNumber)); }
 
 ListConect& MenuController::wordLookup() const { return ListConectObj->getComponent<ListConect>(); }

@@ -36,33 +36,33 @@ constexpr int kAlphabetSize = 26;
 void GameController1::NowTangoNumberSet()
 {
     for (int cell : NowTangoWakuNumBerList) {
-        Cell(cell).transform().localScale = kUnscaled;
+        cellAt(cell).transform().localScale = kUnscaled;
     }
     for (int cell : InWakuNumList) {
-        cellImage(Cell(cell)).color = kPlacedColor;
+        cellImage(cellAt(cell)).color = kPlacedColor;
     }
     NowTangoWakuNumBerList.clear();
     for (std::size_t k = 0; k < InWakuNumList.size(); ++k) {
         if (tangoNumberList.at(k) == NowTangoNumber) {
-            cellImage(Cell(InWakuNumList[k])).color = kSelectedColor;
+            cellImage(cellAt(InWakuNumList[k])).color = kSelectedColor;
             NowTangoWakuNumBerList.push_back(InWakuNumList[k]);
         }
     }
-    ListConect& lookup = Lookup();
-    TextWayaku->text = std::string(LookUp(lookup, pickupNums.at(static_cast<std::size_t>(NowTangoNumber)))[gloss]);
+    ListConect& lookup = wordLookup();
+    TextWayaku->text = std::string(entryOf(lookup, pickupNums.at(static_cast<std::size_t>(NowTangoNumber)))[gloss]);
     PushButtonNumberList.clear();
     for (const ObjectRef& key : ButtonMojis) {
         key->setActive(true);
     }
     AllClearButtonOnClick();
-    if (Solved(NowTangoNumber)) {
+    if (solved(NowTangoNumber)) {
         for (const ObjectRef& key : ButtonMojis) {
             letterText(*key).text.clear();
         }
     } else {
         MojiButtonSet();
     }
-    DestroyTiles();
+    destroyTiles();
     timerV = 0.0f;
     ntNum = 0;
     fuwafuwa = "ON";
@@ -93,7 +93,7 @@ void GameController1::MojiButtonSet()
         buttonOf(key).addListener(KeyListener{engine::Ref<GameController1>(this), letter, static_cast<int>(i)});
         unused.erase(unused.begin() + static_cast<std::ptrdiff_t>(j));
     }
-    DestroyTiles();
+    destroyTiles();
     NowKaitouMoji.clear();
     NowKaitouMojiSuu = 0;
     GameMode = 5;
@@ -102,30 +102,30 @@ void GameController1::MojiButtonSet()
 void GameController1::MojiButtonOnClick(const std::string& tss, int tnn)
 {
     // While a puzzle is being built the entry belongs to no word yet.
-    if (Building() || Solved(NowTangoNumber) || NowKaitouMojiSuu >= static_cast<int>(NowTango.size())) {
+    if (building() || solved(NowTangoNumber) || NowKaitouMojiSuu >= static_cast<int>(NowTango.size())) {
         return;
     }
     NowKaitouMoji += tss;
     NowKaitouMojiSuu = static_cast<int>(NowKaitouMoji.size());
     engine::Object& key = *ButtonMojis.at(static_cast<std::size_t>(tnn));
     engine::Object& tile = engine().instantiate(*ImageMojiAnimePfb);
-    tile.setParent(&Cell(NowWakusActiveOnLast), false);
+    tile.setParent(&cellAt(NowWakusActiveOnLast), false);
     tile.transform().setPosition(key.transform().position());
     const int cell = NowTangoWakuNumBerList.at(static_cast<std::size_t>(NowKaitouMojiSuu - 1));
-    tile.getComponent<ImageMojiAnime>().target = Cell(cell);
+    tile.getComponent<ImageMojiAnime>().target = cellAt(cell);
     engine::Text& letter = letterText(tile);
     letter.text = tss;
     letter.fontSize = mojiSize;
     letter.resizeTextMaxSize = mojiSize;
     MojiAnimeList.emplace_back(tile);
-    Play(SEponpfb);
+    play(SEponpfb);
     key.setActive(false);
     PushButtonNumberList.push_back(tnn);
 }
 
 void GameController1::OneClearButtonOnClick()
 {
-    if (!ClearTaken() || MojiAnimeList.empty() || PushButtonNumberList.empty()) {
+    if (!clearTaken() || MojiAnimeList.empty() || PushButtonNumberList.empty()) {
         return;
     }
     NowKaitouMoji.pop_back();
@@ -141,12 +141,12 @@ void GameController1::OneClearButtonOnClick()
 
 void GameController1::AllClearButtonOnClick()
 {
-    if (!ClearTaken()) {
+    if (!clearTaken()) {
         return;
     }
     NowKaitouMoji.clear();
     NowKaitouMojiSuu = 0;
-    DestroyTiles();
+    destroyTiles();
     for (int pressed : PushButtonNumberList) {
         ButtonMojis.at(static_cast<std::size_t>(pressed))->setActive(true);
     }
@@ -156,9 +156,9 @@ void GameController1::AllClearButtonOnClick()
 
 // The clear buttons: a letter entered for an unsolved word, outside the shake of a wrong answer
 // and outside a build, whose state they would otherwise overwrite.
-bool GameController1::ClearTaken() const
+bool GameController1::clearTaken() const
 {
-    return NowKaitouMojiSuu >= 1 && !Solved(NowTangoNumber) && GameMode != 98 && GameMode != 99 && !Building();
+    return NowKaitouMojiSuu >= 1 && !solved(NowTangoNumber) && GameMode != 98 && GameMode != 99 && !building();
 }
 
 void GameController1::NowNumberDnButtonOnClick()
@@ -181,16 +181,16 @@ void GameController1::NowNumberUpButtonOnClick()
 
 void GameController1::SEokureSyori()
 {
-    Play(SEtererererepfb);
+    play(SEtererererepfb);
 }
 
 // The selected word's cells bob one at a time in letter order until it is solved.
-void GameController1::Bobbing()
+void GameController1::bobbing()
 {
     const std::size_t count = NowTangoWakuNumBerList.size();
-    if (count >= 1 && fuwafuwa == "ON" && !Solved(NowTangoNumber)) {
+    if (count >= 1 && fuwafuwa == "ON" && !solved(NowTangoNumber)) {
         timerV += engine().clock().deltaTime();
-        engine::Object& cell = Cell(NowTangoWakuNumBerList.at(static_cast<std::size_t>(ntNum)));
+        engine::Object& cell = cellAt(NowTangoWakuNumBerList.at(static_cast<std::size_t>(ntNum)));
         const float s = 1.0f + kBobDepth * std::sin(kBobPulsation * engine().clock().time());
         cell.transform().localScale = {s, s, 1.0f};
         if (timerV >= kBobSeconds) {
@@ -198,15 +198,15 @@ void GameController1::Bobbing()
             timerV = 0.0f;
             ntNum = (ntNum + 1) % static_cast<int>(count);
         }
-    } else if (fuwafuwa == "ON" && count >= 1 && Solved(NowTangoNumber)) {
+    } else if (fuwafuwa == "ON" && count >= 1 && solved(NowTangoNumber)) {
         for (int c : NowTangoWakuNumBerList) {
-            Cell(c).transform().localScale = kUnscaled;
+            cellAt(c).transform().localScale = kUnscaled;
         }
         fuwafuwa = "OFF";
     }
 }
 
-void GameController1::DestroyTiles()
+void GameController1::destroyTiles()
 {
     for (const ObjectRef& tile : MojiAnimeList) {
         if (tile) {

@@ -32,7 +32,7 @@ constexpr int kWordBookOdds = 8;
 
 // Whether a headword may cross here. All three tests run on every word: a branch that most words
 // fail unpredictably costs more.
-bool FitsTheCrossing(std::string_view word, std::size_t minLength, std::size_t maxLength,
+bool fitsTheCrossing(std::string_view word, std::size_t minLength, std::size_t maxLength,
                      const IgnoringCaseSearch& crossing)
 {
     const unsigned shortEnough = word.size() <= maxLength;
@@ -42,7 +42,7 @@ bool FitsTheCrossing(std::string_view word, std::size_t minLength, std::size_t m
 
 }  // namespace
 
-void GameController1::ResetPuzzle()
+void GameController1::resetPuzzle()
 {
     InWakuNumList.clear();
     DameWakuNumList.clear();
@@ -63,16 +63,16 @@ void GameController1::ResetPuzzle()
 }
 
 // True when every word was placed (state 4 follows); otherwise state 1 waits for the next frame.
-bool GameController1::BuildTangos()
+bool GameController1::buildTangos()
 {
     for (int i = 1; i < tangoAllSuu; ++i) {
-        if (!DrawCrossingCell()) {
+        if (!drawCrossingCell()) {
             break;
         }
-        kousaMoji = letterText(Cell(kousaWakuNum)).text;
-        if (VerticalOpen()) {
+        kousaMoji = letterText(cellAt(kousaWakuNum)).text;
+        if (verticalOpen()) {
             NextTateTangoSet(i);
-        } else if (HorizontalOpen()) {
+        } else if (horizontalOpen()) {
             NextYokoTangoSet(i);
         }
         if (pickupMojis.at(static_cast<std::size_t>(i)).empty()) {
@@ -95,27 +95,27 @@ void GameController1::FirstTangoSet()
     const int drawn = random.rangeInt(kFirstWordShortest, wakuSuu - column + 1);
     pickupMojiSuu = std::min(drawn, MaxMojiSuu);
 
-    ListConect& lookup = Lookup();
+    ListConect& lookup = wordLookup();
     candidates_.start(static_cast<std::size_t>(lookup.listAllSuu));
     for (int n = 0; n < lookup.listAllSuu; ++n) {
-        candidates_.offer(n, LookUp(lookup, n)[headword].size() == static_cast<std::size_t>(pickupMojiSuu));
+        candidates_.offer(n, entryOf(lookup, n)[headword].size() == static_cast<std::size_t>(pickupMojiSuu));
     }
     const int chosen = candidates_.at(static_cast<std::size_t>(random.rangeInt(0, static_cast<int>(candidates_.size()))));
     pickupNums[0] = chosen;
-    pickupMojis[0] = std::string(LookUp(lookup, chosen)[headword]);
+    pickupMojis[0] = std::string(entryOf(lookup, chosen)[headword]);
     pickupZumiNumList.push_back(chosen);
 
     for (const ObjectRef& cell : *NowWakus) {
         // A cell left mid-flight or with a pending fly-in by an earlier attempt would otherwise
         // take a displaced place as its resting place.
-        cell->getComponent<CrossWakuAnime>().Settle();
+        cell->getComponent<CrossWakuAnime>().settle();
         letterText(*cell).text.clear();
         buttonOf(*cell).removeAllListeners();
         cell->setActive(false);
     }
     for (int j = 0; j < pickupMojiSuu; ++j) {
         const int c = wakuFirstNum + j;
-        PlaceLetter(c, pickupMojis[0].at(static_cast<std::size_t>(j)), 0);
+        placeLetter(c, pickupMojis[0].at(static_cast<std::size_t>(j)), 0);
         InWakuNumList.push_back(c);
         tangoNumberList.push_back(0);
     }
@@ -123,7 +123,7 @@ void GameController1::FirstTangoSet()
 
 // Picks, with equal chances, one placed cell that is not barred. Every crossing cell is barred,
 // so each drawable cell has exactly one entry. False when every placed cell is barred.
-bool GameController1::DrawCrossingCell()
+bool GameController1::drawCrossingCell()
 {
     int drawable = 0;
     for (int cell : InWakuNumList) {
@@ -142,34 +142,34 @@ bool GameController1::DrawCrossingCell()
     return true;
 }
 
-bool GameController1::IsPlaced(int cell) const
+bool GameController1::isPlaced(int cell) const
 {
     return holds(InWakuNumList, cell);
 }
 
-bool GameController1::VerticalOpen() const
+bool GameController1::verticalOpen() const
 {
     const int row = kousaWakuNum / wakuSuu;
-    const bool above = row != 0 && IsPlaced(kousaWakuNum - wakuSuu);
-    const bool below = row != wakuSuu - 1 && IsPlaced(kousaWakuNum + wakuSuu);
+    const bool above = row != 0 && isPlaced(kousaWakuNum - wakuSuu);
+    const bool below = row != wakuSuu - 1 && isPlaced(kousaWakuNum + wakuSuu);
     return !above && !below;
 }
 
-bool GameController1::HorizontalOpen() const
+bool GameController1::horizontalOpen() const
 {
     const int column = kousaWakuNum % wakuSuu;
-    const bool left = column != 0 && IsPlaced(kousaWakuNum - 1);
-    const bool right = column != wakuSuu - 1 && IsPlaced(kousaWakuNum + 1);
+    const bool left = column != 0 && isPlaced(kousaWakuNum - 1);
+    const bool right = column != wakuSuu - 1 && isPlaced(kousaWakuNum + 1);
     return !left && !right;
 }
 
 // Free cells from the crossing cell in direction (dRow, dCol): a cell counts while neither it, its
 // two side neighbours across the direction nor the next cell beyond it holds a letter.
-int GameController1::FreeRun(int dRow, int dCol) const
+int GameController1::freeRun(int dRow, int dCol) const
 {
     const int w = wakuSuu;
     const auto placedAt = [&](int row, int column) {
-        return row >= 0 && row < w && column >= 0 && column < w && IsPlaced(row * w + column);
+        return row >= 0 && row < w && column >= 0 && column < w && isPlaced(row * w + column);
     };
     int run = 0;
     int row = kousaWakuNum / w + dRow;
@@ -187,26 +187,26 @@ int GameController1::FreeRun(int dRow, int dCol) const
 
 void GameController1::NextTateTangoSet(int nnn)
 {
-    kanouWakuUpSuu = FreeRun(-1, 0);
-    kanouWakuDnSuu = FreeRun(1, 0);
-    PlaceCrossingWord(nnn, kanouWakuUpSuu, kanouWakuDnSuu, wakuSuu, "_222■■■■■", "_111■■■■■");
+    kanouWakuUpSuu = freeRun(-1, 0);
+    kanouWakuDnSuu = freeRun(1, 0);
+    placeCrossingWord(nnn, kanouWakuUpSuu, kanouWakuDnSuu, wakuSuu, "_222■■■■■", "_111■■■■■");
 }
 
 void GameController1::NextYokoTangoSet(int nnn)
 {
-    kanouWakuLSuu = FreeRun(0, -1);
-    kanouWakuRSuu = FreeRun(0, 1);
-    PlaceCrossingWord(nnn, kanouWakuLSuu, kanouWakuRSuu, 1, "_444■■■■■", "_333■■■■■");
+    kanouWakuLSuu = freeRun(0, -1);
+    kanouWakuRSuu = freeRun(0, 1);
+    placeCrossingWord(nnn, kanouWakuLSuu, kanouWakuRSuu, 1, "_444■■■■■", "_333■■■■■");
 }
 
 // Word nnn through the crossing cell, with `before` and `after` free cells on either side along
 // `step` (w down, 1 right). Only the first occurrence of the crossing letter is tried.
-void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step, std::string_view logEnding,
+void GameController1::placeCrossingWord(int nnn, int before, int after, int step, std::string_view logEnding,
                                         std::string_view fitLogEnding)
 {
-    ListConect& lookup = Lookup();
-    CollectCandidates(lookup, nnn);
-    PreferWordBook(lookup, nnn);
+    ListConect& lookup = wordLookup();
+    collectCandidates(lookup, nnn);
+    preferWordBook(lookup, nnn);
     const std::span<const int> listed =
         wordBookCandidates_.empty() ? candidates_.numbers() : std::span<const int>(wordBookCandidates_);
     if (listed.empty()) {
@@ -216,7 +216,7 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
     const IgnoringCaseSearch crossing(kousaMoji);
     fitting_.start(listed.size());
     for (int number : listed) {
-        const std::string_view word = LookUp(lookup, number)[headword];
+        const std::string_view word = entryOf(lookup, number)[headword];
         const auto e = static_cast<int>(crossing.firstIn(word));
         fitting_.offer(number, (e <= before) & (static_cast<int>(word.size()) <= e + after + 1));
     }
@@ -228,7 +228,7 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
         fitting_.at(static_cast<std::size_t>(engine().services().random.rangeInt(0, static_cast<int>(fitting_.size()))));
     const auto index = static_cast<std::size_t>(nnn);
     pickupNums.at(index) = chosen;
-    pickupMojis.at(index) = std::string(LookUp(lookup, chosen)[headword]);
+    pickupMojis.at(index) = std::string(entryOf(lookup, chosen)[headword]);
     pickupZumiNumList.push_back(chosen);
 
     const std::string& word = pickupMojis[index];
@@ -237,7 +237,7 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
     for (int j = 0; j < static_cast<int>(word.size()); ++j) {
         const int c = first + j * step;
         if (c != kousaWakuNum) {
-            PlaceLetter(c, word[static_cast<std::size_t>(j)], nnn);
+            placeLetter(c, word[static_cast<std::size_t>(j)], nnn);
         }
         InWakuNumList.push_back(c);
         tangoNumberList.push_back(nnn);
@@ -248,14 +248,14 @@ void GameController1::PlaceCrossingWord(int nnn, int before, int after, int step
 // may have, and is not yet in the puzzle. Only the last two words may be shorter than four.
 // Each number is written and kept or not without a branch on the word, which no predictor could
 // guess; the few numbers already used are taken out afterwards.
-void GameController1::CollectCandidates(ListConect& lookup, int nnn)
+void GameController1::collectCandidates(ListConect& lookup, int nnn)
 {
     const std::size_t minLength = nnn < tangoAllSuu - 2 ? kShortest : kShortestOfLastTwo;
     const auto maxLength = static_cast<std::size_t>(MaxMojiSuu);
     const IgnoringCaseSearch crossing(kousaMoji);
     candidates_.start(static_cast<std::size_t>(lookup.listAllSuu));
     for (int n = 0; n < lookup.listAllSuu; ++n) {
-        candidates_.offer(n, FitsTheCrossing(LookUp(lookup, n)[headword], minLength, maxLength, crossing));
+        candidates_.offer(n, fitsTheCrossing(entryOf(lookup, n)[headword], minLength, maxLength, crossing));
     }
     for (int used : pickupZumiNumList) {
         candidates_.removeFromAscending(used);
@@ -263,7 +263,7 @@ void GameController1::CollectCandidates(ListConect& lookup, int nnn)
 }
 
 // One time in eight the word book's candidates, when it has any, replace the full list.
-void GameController1::PreferWordBook(ListConect& lookup, int nnn)
+void GameController1::preferWordBook(ListConect& lookup, int nnn)
 {
     wordBookCandidates_.clear();
     if (engine().services().random.rangeInt(0, kWordBookOdds) != 0) {
@@ -273,16 +273,16 @@ void GameController1::PreferWordBook(ListConect& lookup, int nnn)
     const IgnoringCaseSearch crossing(kousaMoji);
     for (int b : progress::wordBook(engine().services().preferences)) {
         if (b < lookup.listAllSuu &&
-            FitsTheCrossing(LookUp(lookup, b)[headword], minLength, static_cast<std::size_t>(MaxMojiSuu), crossing) &&
+            fitsTheCrossing(entryOf(lookup, b)[headword], minLength, static_cast<std::size_t>(MaxMojiSuu), crossing) &&
             !holds(pickupZumiNumList, b)) {
             wordBookCandidates_.push_back(b);
         }
     }
 }
 
-void GameController1::PlaceLetter(int cell, char letter, int wordIndex)
+void GameController1::placeLetter(int cell, char letter, int wordIndex)
 {
-    engine::Object& placed = Cell(cell);
+    engine::Object& placed = cellAt(cell);
     placed.setActive(true);
     cellImage(placed).setEnabled(false);
     letterText(placed).text.assign(1, letter);
@@ -294,7 +294,7 @@ void GameController1::DameWakuHanteiSet()
     const int k = kousaWakuNum;
     DameWakuNumList.push_back(k);
     const auto bar = [this](int cell) {
-        if (IsPlaced(cell) && !holds(DameWakuNumList, cell)) {
+        if (isPlaced(cell) && !holds(DameWakuNumList, cell)) {
             DameWakuNumList.push_back(cell);
         }
     };

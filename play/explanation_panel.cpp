@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "menu/progress_keys.h"
+#include "menu/word_book_tick.h"
 #include "play/game_controller1.h"
 #include "vocabulary/explanation_text.h"
 #include "vocabulary/word_lookup.h"
@@ -29,16 +29,16 @@ void GameController1::CrossButtonOnClick(int tnn)
     if (GameMode != 100 && GameMode != 5) {
         return;
     }
-    if (!Solved(tnn)) {
+    if (!solved(tnn)) {
         TextKaitougoObj->setActive(true);
         invoke("TextKaitougoOFF", kNoticeSeconds);
         return;
     }
-    const WordEntry& entry = LookUp(Lookup(), pickupNums.at(static_cast<std::size_t>(tnn)));
+    const WordEntry& entry = entryOf(wordLookup(), pickupNums.at(static_cast<std::size_t>(tnn)));
     Explanation explanation = KaisetsuTextGet(entry);
     TextTop->text = std::move(explanation.title);
     TextContent->text = std::move(explanation.body);
-    Zoom(PanelKaisetsuObj, "ZoomUP");
+    zoom(PanelKaisetsuObj, "ZoomUP");
     TextContentObj->transform().localPosition = {};
     selectNumber = wordNumberOf(entry);
     MyTourokuCheck();
@@ -51,27 +51,20 @@ void GameController1::TextKaitougoOFF()
 
 void GameController1::MyTourokuCheck()
 {
-    ImageCheckObj->setActive(progress::wordBookContains(engine().services().preferences, selectNumber));
+    showWordBookTick(*ImageCheckObj, engine().services().preferences, selectNumber);
 }
 
 void GameController1::MyTourokuButtonOnClick()
 {
-    if (selectNumber < 0) {
-        return;
-    }
-    const bool tick = progress::toggleWordBook(engine().services().preferences, selectNumber, ImageCheckObj->activeSelf());
-    ImageCheckObj->setActive(tick);
+    pressWordBookTick(*ImageCheckObj, engine().services().preferences, selectNumber);
 }
 
 void GameController1::OnseiButtonOnClick()
 {
-    if (selectNumber < 0) {
-        return;
-    }
-    engine().instantiate(pronunciationOf(Lookup(), selectNumber));
+    pronounceWord(engine(), wordLookup(), selectNumber);
 }
 
 void GameController1::PanelKaisetsuCloseButtonOnClick()
 {
-    Zoom(PanelKaisetsuObj, "ZoomDN");
+    zoom(PanelKaisetsuObj, "ZoomDN");
 }

@@ -22,10 +22,10 @@ constexpr engine::Vector3 kUnscaled{1.0f, 1.0f, 1.0f};
 
 // Every word is solved or revealed: a bonus of a full word's value above three quarters of the
 // most the puzzle can pay, of half of it above one half.
-void GameController1::EndPuzzle()
+void GameController1::endPuzzle()
 {
     AllSeikai = "ON";
-    Play(SEupsoundpfb);
+    play(SEupsoundpfb);
     const int most = tangoAllSuu * saikouTensuu;
     if (nextPoint > (3 * most) / 4) {
         BounasTen = saikouTensuu;
@@ -34,6 +34,7 @@ void GameController1::EndPuzzle()
     } else {
         BounasTen = 0;
     }
+    clearRaised_ = false;
     if (BounasTen >= 1) {
         TextBounasObj->setActive(true);
         TextBounasObj->getComponentInChildren<engine::Text>().text =
@@ -43,12 +44,12 @@ void GameController1::EndPuzzle()
         }
         nextPoint += BounasTen;
         progress::addToBalance(engine().services().preferences, BounasTen);
-        progress::raiseClearCount(engine().services().preferences, GameLevel);
+        clearRaised_ = progress::raiseClearCount(engine().services().preferences, GameLevel);
     }
     GameMode = 777;
 }
 
-void GameController1::FinishSequence()
+void GameController1::finishSequence()
 {
     if (AllSeikai != "ON") {
         return;
@@ -56,12 +57,12 @@ void GameController1::FinishSequence()
     if (GameMode == 777) {
         const float s = 1.0f + 0.1f * std::sin(10.0f * engine().clock().time());
         for (int cell : InWakuNumList) {
-            Cell(cell).transform().localScale = {s, s, 1.0f};
+            cellAt(cell).transform().localScale = {s, s, 1.0f};
         }
     }
     timer2 += engine().clock().deltaTime();
     if (GameMode == 777 && timer2 > kFinishPanelAfter) {
-        OpenFinishPanel();
+        openFinishPanel();
     }
     if (GameMode == 888 && timer2 > kNextBarAfter) {
         GameMode = 100;
@@ -71,23 +72,23 @@ void GameController1::FinishSequence()
     }
 }
 
-void GameController1::OpenFinishPanel()
+void GameController1::openFinishPanel()
 {
     for (int cell : InWakuNumList) {
-        Cell(cell).transform().localScale = kUnscaled;
+        cellAt(cell).transform().localScale = kUnscaled;
     }
-    Zoom(PanelFinishObj, "ZoomUP");
+    zoom(PanelFinishObj, "ZoomUP");
     const int count = progress::clearCounts(engine().services().preferences).at(static_cast<std::size_t>(GameLevel));
     // The counter may still be counting at a low frame rate; the puzzle's coins are final.
     FinishTenSuu = nextPoint;
-    if (BounasTen < 1) {
+    if (!clearRaised_) {
         TextFinishTenSuu->text = std::to_string(FinishTenSuu) + "coin獲得\n(クリア数UPならず)";
         StarControllerObj->setActive(false);
     } else {
         TextFinishTenSuu->text = std::to_string(FinishTenSuu) + "coin獲得！\nLv." + std::to_string(GameLevel + 1) +
                                  "のクリア数\n1UP 【" + std::to_string(count) + "】";
         StarControllerObj->setActive(true);
-        Play(SELogBeautypfb);
+        play(SELogBeautypfb);
         TextDaiSet();
     }
     TextBounasObj->setActive(false);
@@ -96,13 +97,17 @@ void GameController1::OpenFinishPanel()
 
 void GameController1::PanelFinishCloseButtonOnClick()
 {
-    Zoom(PanelFinishObj, "ZoomDN");
+    zoom(PanelFinishObj, "ZoomDN");
 }
 
 void GameController1::NextMondaiButtonOnClick()
 {
     AdmobObj->getComponent<AdmobScript>().showInterstitial();
     PanelUnder4Obj->setActive(false);
+    // The result belongs to the puzzle that is ending, not to the one built next.
+    if (PanelFinishObj->activeSelf()) {
+        zoom(PanelFinishObj, "ZoomDN");
+    }
     GameMode = 1;
 }
 

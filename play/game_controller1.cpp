@@ -60,44 +60,44 @@ void GameController1::TextDaiSet()
 void GameController1::update()
 {
     if (GameMode == 1) {
-        SetupLevel();
+        setupLevel();
     }
     if (GameMode == 2) {
-        ResetPuzzle();
+        resetPuzzle();
     }
-    const bool failedBuild = GameMode == 3 && !BuildTangos();
+    const bool failedBuild = GameMode == 3 && !buildTangos();
     if (!failedBuild) {
         if (GameMode == 4) {
-            ShowPuzzle();
+            showPuzzle();
         }
         if (GameMode == 5) {
-            EnterLetters();
+            enterLetters();
         }
         if (GameMode == 6) {
-            CheckAnswer();
+            checkAnswer();
         }
         if (GameMode == 7) {
-            Correct();
+            correct();
         }
         if (GameMode == 8) {
-            Award();
+            award();
         }
         if (GameMode == 9) {
-            WaitAfterAnswer();
+            waitAfterAnswer();
         }
         if (GameMode == 98) {
-            Wrong();
+            wrong();
         }
         if (GameMode == 99) {
-            WrongSettling();
+            wrongSettling();
         }
     }
-    StepCounter();
-    FinishSequence();
-    Bobbing();
+    stepCounter();
+    finishSequence();
+    bobbing();
 }
 
-void GameController1::SetupLevel()
+void GameController1::setupLevel()
 {
     const LevelRow& row = levelRow(GameLevel);
     const std::array<const ObjectRef*, 8> panels{&PanelCross0_Obj, &PanelCross1_Obj, &PanelCross2_Obj,
@@ -127,7 +127,7 @@ void GameController1::SetupLevel()
     GameMode = 2;
 }
 
-void GameController1::ShowPuzzle()
+void GameController1::showPuzzle()
 {
     for (const ObjectRef& cell : *NowWakus) {
         cell->child(0).setActive(false);
@@ -147,12 +147,12 @@ void GameController1::ShowPuzzle()
     invoke("SEokureSyori", 0.6f);
 }
 
-bool GameController1::Solved(int wordIndex) const
+bool GameController1::solved(int wordIndex) const
 {
     return holds(SeikaiNumberList, wordIndex);
 }
 
-engine::Object& GameController1::Cell(int index) const
+engine::Object& GameController1::cellAt(int index) const
 {
     if (!NowWakus) {
         throw std::logic_error("no grid chosen yet");
@@ -160,17 +160,17 @@ engine::Object& GameController1::Cell(int index) const
     return *NowWakus->at(static_cast<std::size_t>(index));
 }
 
-ListConect& GameController1::Lookup() const
+ListConect& GameController1::wordLookup() const
 {
     return ListConectObj->getComponent<ListConect>();
 }
 
-void GameController1::Play(const TemplateRef& sound)
+void GameController1::play(const TemplateRef& sound)
 {
     engine().instantiate(*sound);
 }
 
-void GameController1::Zoom(const ObjectRef& panel, const char* mode)
+void GameController1::zoom(const ObjectRef& panel, const char* mode)
 {
     requestZoom(ZoomUpDnControllerObj->getComponent<ZoomUpDnController>(), *panel, mode);
 }

@@ -230,56 +230,58 @@ protected:
 
 private:
     friend class GameController1Probe;
+    friend class PlayView;
 
     // States of the per-frame step, in the order it tests them.
-    void SetupLevel();
-    void ResetPuzzle();
-    bool BuildTangos();
-    void ShowPuzzle();
-    void EnterLetters();
-    void CheckAnswer();
-    void Correct();
-    void Award();
-    void WaitAfterAnswer();
-    void EndPuzzle();
-    void Wrong();
-    void WrongSettling();
-    void StepCounter();
-    void FinishSequence();
-    void OpenFinishPanel();
-    void Bobbing();
+    void setupLevel();
+    void resetPuzzle();
+    bool buildTangos();
+    void showPuzzle();
+    void enterLetters();
+    void checkAnswer();
+    void correct();
+    void award();
+    void waitAfterAnswer();
+    void endPuzzle();
+    void wrong();
+    void wrongSettling();
+    void stepCounter();
+    void finishSequence();
+    void openFinishPanel();
+    void bobbing();
 
     // Build steps.
-    bool DrawCrossingCell();
-    bool IsPlaced(int cell) const;
-    bool VerticalOpen() const;
-    bool HorizontalOpen() const;
-    int FreeRun(int dRow, int dCol) const;
-    void PlaceCrossingWord(int nnn, int before, int after, int step, std::string_view logEnding,
+    bool drawCrossingCell();
+    bool isPlaced(int cell) const;
+    bool verticalOpen() const;
+    bool horizontalOpen() const;
+    int freeRun(int dRow, int dCol) const;
+    void placeCrossingWord(int nnn, int before, int after, int step, std::string_view logEnding,
                            std::string_view fitLogEnding);
-    void CollectCandidates(ListConect& lookup, int nnn);
-    void PreferWordBook(ListConect& lookup, int nnn);
-    void PlaceLetter(int cell, char letter, int wordIndex);
+    void collectCandidates(ListConect& lookup, int nnn);
+    void preferWordBook(ListConect& lookup, int nnn);
+    void placeLetter(int cell, char letter, int wordIndex);
 
     // Parts of the screen.
-    bool Solved(int wordIndex) const;
-    bool Building() const { return GameMode >= 0 && GameMode <= 3; }
-    bool ClearTaken() const;
-    engine::Object& Cell(int index) const;
-    ListConect& Lookup() const;
-    // Inline: the build's scans call it for every word number.
-    [[gnu::always_inline]] const WordEntry& LookUp(ListConect& lookup, int wordNumber)
+    bool solved(int wordIndex) const;
+    bool building() const { return GameMode >= 0 && GameMode <= 3; }
+    bool clearTaken() const;
+    engine::Object& cellAt(int index) const;
+    // The scene's word lookup.
+    ListConect& wordLookup() const;
+    // The entry of a word number, counted. Inline: the build's scans call it for every word number.
+    [[gnu::always_inline]] const WordEntry& entryOf(ListConect& lookup, int wordNumber)
     {
         ++lookupCount_;
         return lookUpWord(lookup, wordNumber);
     }
-    void Play(const TemplateRef& sound);
-    void Zoom(const ObjectRef& panel, const char* mode);
-    void DestroyTiles();
-    void WriteToTiles(const char* mode);
-    void ShowWordLetters();
-    void SetCounterText();
-    engine::Object& SpawnCoinOrStar();
+    void play(const TemplateRef& sound);
+    void zoom(const ObjectRef& panel, const char* mode);
+    void destroyTiles();
+    void writeToTiles(const char* mode);
+    void showWordLetters();
+    void setCounterText();
+    engine::Object& spawnCoinOrStar();
 
     // Working storage of the scans, sized for the whole vocabulary so that a scan allocates nothing.
     PickedNumbers candidates_;
@@ -289,4 +291,6 @@ private:
     std::vector<int> paidWakuNumList_;
     // Word lookups made so far, for measuring the build.
     long long lookupCount_ = 0;
+    // The end bonus raised the stored clear count of the level (there are counts to raise).
+    bool clearRaised_ = false;
 };

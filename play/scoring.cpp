@@ -25,18 +25,18 @@ constexpr float kBonusSpread = 100.0f;
 
 }  // namespace
 
-void GameController1::EnterLetters()
+void GameController1::enterLetters()
 {
     // A solved word selected over a complete entry must not be checked again.
-    if (NowKaitouMojiSuu == static_cast<int>(NowTango.size()) && !Solved(NowTangoNumber)) {
+    if (NowKaitouMojiSuu == static_cast<int>(NowTango.size()) && !solved(NowTangoNumber)) {
         GameMode = 6;
     }
 }
 
-void GameController1::CheckAnswer()
+void GameController1::checkAnswer()
 {
     if (NowKaitouMoji == lowerCased(NowTango)) {
-        if (!Solved(NowTangoNumber)) {
+        if (!solved(NowTangoNumber)) {
             SeikaiNumberList.push_back(NowTangoNumber);
         }
         GameMode = 7;
@@ -50,23 +50,23 @@ void GameController1::CheckAnswer()
     GameMode = 98;
 }
 
-void GameController1::Correct()
+void GameController1::correct()
 {
     timer1 += engine().clock().deltaTime();
     if (timer1 > kPulseAfter && anime1 == 0) {
-        WriteToTiles("Byooon");
-        Play(SEdededenpfb);
+        writeToTiles("Byooon");
+        play(SEdededenpfb);
         anime1 = 1;
     } else if (timer1 >= kLettersAfter && anime1 == 1) {
-        ShowWordLetters();
-        DestroyTiles();
+        showWordLetters();
+        destroyTiles();
         timer1 = 0.0f;
         anime1 = 0;
         GameMode = 8;
     }
 }
 
-void GameController1::Award()
+void GameController1::award()
 {
     const int value = SeikaiTensuuList.at(static_cast<std::size_t>(NowTangoNumber));
     paidWakuNumList_ = NowTangoWakuNumBerList;
@@ -77,117 +77,117 @@ void GameController1::Award()
     }
     nextPoint += value;
     progress::addToBalance(engine().services().preferences, value);
-    Play(SEsyarannnpfb);
+    play(SEsyarannnpfb);
     GameMode = 9;
 }
 
-void GameController1::WaitAfterAnswer()
+void GameController1::waitAfterAnswer()
 {
     timer1 += engine().clock().deltaTime();
     if (timer1 <= kWaitSeconds) {
         return;
     }
     if (SeikaiNumberList.size() >= static_cast<std::size_t>(tangoAllSuu)) {
-        EndPuzzle();
+        endPuzzle();
     } else {
         GameMode = 100;
     }
     timer1 = 0.0f;
 }
 
-void GameController1::Wrong()
+void GameController1::wrong()
 {
     timer1 += engine().clock().deltaTime();
     if (timer1 > kShakeAfter) {
-        Play(SEbooowpfb);
-        WriteToTiles("Buuuuu");
+        play(SEbooowpfb);
+        writeToTiles("Buuuuu");
         timer1 = 0.0f;
         GameMode = 99;
     }
 }
 
-void GameController1::WrongSettling()
+void GameController1::wrongSettling()
 {
     timer1 += engine().clock().deltaTime();
     if (timer1 > kSettleAfter) {
-        WriteToTiles("Buuuuu3");
+        writeToTiles("Buuuuu3");
         GameMode = 100;
         timer1 = 0.0f;
     }
 }
 
-void GameController1::StepCounter()
+void GameController1::stepCounter()
 {
     if (hyoujiPoint < nextPoint) {
         hyoujiPoint += kCounterStep;
-        SetCounterText();
+        setCounterText();
     } else {
         FinishTenSuu = hyoujiPoint;
     }
     if (hyoujiPoint > nextPoint) {
         hyoujiPoint -= kCounterStep;
-        SetCounterText();
+        setCounterText();
     } else {
         FinishTenSuu = hyoujiPoint;
     }
 }
 
-void GameController1::SetCounterText()
+void GameController1::setCounterText()
 {
     TextPoin->text = std::to_string(hyoujiPoint) + "coin";
 }
 
 void GameController1::AnswerKakuninButtonOnClick()
 {
-    if (Building() || Solved(NowTangoNumber)) {
+    if (building() || solved(NowTangoNumber)) {
         return;
     }
-    Zoom(PanelAnswerObj, "ZoomUP");
+    zoom(PanelAnswerObj, "ZoomUP");
     TextPanelAnswer->text = "本当に正解を表示しますか？\n(減点 " + std::to_string(saikouTensuu / 2) + "coin です)";
 }
 
 void GameController1::AnswerButtonOnClick()
 {
-    if (Building() || Solved(NowTangoNumber)) {
+    if (building() || solved(NowTangoNumber)) {
         return;
     }
-    ShowWordLetters();
+    showWordLetters();
     SeikaiNumberList.push_back(NowTangoNumber);
-    DestroyTiles();
+    destroyTiles();
     timer1 = 0.0f;
     anime1 = 0;
     nextPoint -= saikouTensuu / 2;
     progress::addToBalance(engine().services().preferences, -(saikouTensuu / 2));
-    Zoom(PanelAnswerObj, "ZoomDN");
+    zoom(PanelAnswerObj, "ZoomDN");
     engine::Object& sparkle = engine().instantiate(*ImageEfect2Obj);
     sparkle.setParent(&*TextPointObj, false);
     sparkle.transform().setPosition(TextPointObj->transform().position());
-    Play(SEdnsoundpfb);
+    play(SEdnsoundpfb);
     GameMode = 9;
 }
 
 void GameController1::AnswerNoButtonOnClick()
 {
-    Zoom(PanelAnswerObj, "ZoomDN");
+    zoom(PanelAnswerObj, "ZoomDN");
 }
 
 void GameController1::ImageCoinAnimeGo()
 {
-    engine::Object& spawned = SpawnCoinOrStar();
+    engine::Object& spawned = spawnCoinOrStar();
     const int drawn = engine().services().random.rangeInt(0, static_cast<int>(paidWakuNumList_.size()));
-    spawned.transform().setPosition(Cell(paidWakuNumList_.at(static_cast<std::size_t>(drawn))).transform().position());
+    spawned.transform().setPosition(cellAt(paidWakuNumList_.at(static_cast<std::size_t>(drawn))).transform().position());
 }
 
 void GameController1::ImageCoinBounasAnimeGo()
 {
-    engine::Object& spawned = SpawnCoinOrStar();
+    engine::Object& spawned = spawnCoinOrStar();
     engine::Vector3 from = TextBounasObj->transform().position();
     from.x += engine().services().random.rangeFloat(-kBonusSpread, kBonusSpread);
     spawned.transform().setPosition(from);
 }
 
 // One coin in three, otherwise a star, under PanelObj; the caller puts it at its start point.
-engine::Object& GameController1::SpawnCoinOrStar()
+engine::Object& GameController1::spawnCoinOrStar()
 {
     const bool coin = engine().services().random.rangeInt(0, 3) == 0;
     engine::Object& spawned = engine().instantiate(coin ? *ImageCoinAnimePfb : *ImageStarAnimePfb);
@@ -195,16 +195,16 @@ engine::Object& GameController1::SpawnCoinOrStar()
     return spawned;
 }
 
-void GameController1::WriteToTiles(const char* mode)
+void GameController1::writeToTiles(const char* mode)
 {
     for (const ObjectRef& tile : MojiAnimeList) {
         tile->getComponent<ImageMojiAnime>().moveOnOff = mode;
     }
 }
 
-void GameController1::ShowWordLetters()
+void GameController1::showWordLetters()
 {
     for (int cell : NowTangoWakuNumBerList) {
-        Cell(cell).child(0).setActive(true);
+        cellAt(cell).child(0).setActive(true);
     }
 }

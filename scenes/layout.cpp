@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/vertical_layout.h"
 
 namespace layout {
@@ -47,9 +48,9 @@ engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string 
     return image(scene, parent, std::move(name), box, std::move(sprite), colors::white, true);
 }
 
-PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card)
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card, Box cover)
 {
-    engine::Object& dimmer = image(scene, parent, std::move(name), kFullCanvas, "white", colors::dimmer);
+    engine::Object& dimmer = image(scene, parent, std::move(name), cover, "white", colors::dimmer);
     return {dimmer, panel(scene, &dimmer, std::move(cardName), card)};
 }
 
@@ -134,6 +135,18 @@ Scroll horizontalScroll(engine::Scene& scene, engine::Object* parent, std::strin
     s.view.vertical = false;
     s.view.horizontal = true;
     return s;
+}
+
+engine::Object& scrollBar(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
+                          engine::ScrollView& view)
+{
+    constexpr engine::Color track{colors::ink.r, colors::ink.g, colors::ink.b, 0.08f};
+    constexpr engine::Color thumb{colors::ink.r, colors::ink.g, colors::ink.b, 0.4f};
+    engine::Object& bar = image(scene, parent, std::move(name), box, "white", track);
+    auto& scrolling = bar.addComponent<engine::ScrollBar>();
+    scrolling.view = view;
+    scrolling.thumb = image(scene, &bar, "Thumb", {0.0f, 0.0f, box.w, box.h}, "white", thumb);
+    return bar;
 }
 
 Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float spacing)

@@ -36,7 +36,7 @@ inline constexpr engine::Color clear{1.0f, 1.0f, 1.0f, 0.0f};
 inline constexpr engine::Color dimmer{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr engine::Color toast{0.11f, 0.16f, 0.31f, 0.88f};
 // Bars laid over the background picture: warm paper, nearly opaque.
-inline constexpr engine::Color paper{0.99f, 0.97f, 0.93f, 0.94f};
+inline constexpr engine::Color bar{0.99f, 0.97f, 0.93f, 0.94f};
 inline constexpr engine::Color coral{0.89f, 0.36f, 0.31f, 1.0f};
 inline constexpr engine::Color gold{0.80f, 0.56f, 0.05f, 1.0f};
 inline constexpr engine::Color green{0.16f, 0.55f, 0.27f, 1.0f};
@@ -84,13 +84,14 @@ Box squareOnPanelFace(engine::Vector2 size, float margin);
 engine::Object& panel(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
                       std::string sprite = "panel");
 
-// A pop-up: a full-canvas panel `name` that dims and blocks what lies beneath it, and the
-// panel `cardName` that sits in it.
+// A pop-up: a panel `name` that dims and blocks what lies beneath it over `cover` (the whole
+// canvas unless given), and the panel `cardName` that sits in it, `card` in the cover's space.
 struct PopUp {
     engine::Object& dimmer;
     engine::Object& card;
 };
-PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card);
+PopUp popUp(engine::Scene& scene, engine::Object* parent, std::string name, std::string cardName, Box card,
+            Box cover = kFullCanvas);
 
 engine::Text& text(engine::Scene& scene, engine::Object* parent, std::string name, Box box, std::string content,
                    TextLook look = {});
@@ -124,6 +125,10 @@ struct Scroll {
 };
 Scroll verticalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentHeight);
 Scroll horizontalScroll(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float contentWidth);
+// A thin vertical bar over `box` that shows how far `view` is scrolled and how much of its
+// content is in sight; hidden while the content fits. Build it after the view.
+engine::Object& scrollBar(engine::Scene& scene, engine::Object* parent, std::string name, Box box,
+                          engine::ScrollView& view);
 // A vertical list whose content stacks its rows `spacing` apart (engine::VerticalLayout).
 Scroll list(engine::Scene& scene, engine::Object* parent, std::string name, Box box, float spacing);
 

@@ -11,7 +11,7 @@ namespace colors = layout::colors;
 void addBottomBars(engine::Scene& scene, GameController1& c)
 {
     c.PanelUnder4Obj = layout::image(scene, nullptr, "PanelUnder4", {0.0f, kNextBarY, layout::kCanvasWidth, 90.0f},
-                                     "white", colors::paper);
+                                     "white", colors::bar);
     layout::labelButton(scene, &*c.PanelUnder4Obj, "NextMondaiButton", {0.0f, 0.0f, 400.0f, 76.0f}, "button_green",
                         "次の問題へ", {.size = 34, .color = colors::white, .bold = true},
                         on(c, &GameController1::NextMondaiButtonOnClick));

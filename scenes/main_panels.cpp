@@ -52,6 +52,7 @@ void addExplanationPanel(engine::Scene& scene, GameController1& c)
     auto& scroll = viewport.addComponent<engine::ScrollView>();
     scroll.content = c.TextContentObj;
     scroll.fitContentToText = true;
+    layout::scrollBar(scene, &box, "ScrollBar", {321.0f, 10.0f, 6.0f, 810.0f}, scroll);
 
     engine::Object& touroku = layout::button(scene, &box, "MyTourokuButton", {-130.0f, -470.0f, 340.0f, 92.0f},
                                              "button_blue", on(c, &GameController1::MyTourokuButtonOnClick));
@@ -66,20 +67,26 @@ void addExplanationPanel(engine::Scene& scene, GameController1& c)
     c.PanelKaisetsuObj->setActive(false);
 }
 
-// The result of the puzzle, with a star fountain behind the text while a clear was earned.
+// The result of the puzzle, with a star fountain behind the text while a clear was earned. It
+// dims and blocks everything between the top bar and the next-puzzle bar, which both stay free.
 void addFinishPanel(engine::Scene& scene, GameController1& c)
 {
-    c.PanelFinishObj = layout::panel(scene, nullptr, "PanelFinish", {0.0f, kPlayAreaY, 600.0f, 560.0f});
-    engine::Object& header = layout::panel(scene, &*c.PanelFinishObj, "Header", {0.0f, 232.0f, 400.0f, 84.0f},
-                                           "panel_header");
+    constexpr float top = kTopBarY - 40.0f;
+    constexpr float bottom = kNextBarY + 45.0f;
+    constexpr float middle = (top + bottom) / 2.0f;
+    const auto [dimmer, box] = layout::popUp(scene, nullptr, "PanelFinish", "Box",
+                                             {0.0f, kPlayAreaY - middle, 600.0f, 560.0f},
+                                             {0.0f, middle, layout::kCanvasWidth, top - bottom});
+    c.PanelFinishObj = dimmer;
+    engine::Object& header = layout::panel(scene, &box, "Header", {0.0f, 232.0f, 400.0f, 84.0f}, "panel_header");
     layout::text(scene, &header, "Title", {0.0f, 0.0f, 360.0f, 64.0f}, "結果", {.size = 40, .bold = true});
-    c.StarControllerObj = layout::node(scene, &*c.PanelFinishObj, "StarController", {0.0f, 40.0f, 10.0f, 10.0f});
+    c.StarControllerObj = layout::node(scene, &box, "StarController", {0.0f, 40.0f, 10.0f, 10.0f});
     c.StarControllerObj->addComponent<StarController>().ImageStarPfb = c.ImageStarAnimePfb;
     c.StarControllerObj->setActive(false);
-    c.TextFinishTenSuu = layout::text(scene, &*c.PanelFinishObj, "TextFinishTenSuu", {0.0f, 30.0f, 540.0f, 240.0f}, "",
+    c.TextFinishTenSuu = layout::text(scene, &box, "TextFinishTenSuu", {0.0f, 30.0f, 540.0f, 240.0f}, "",
                                       {.size = 40, .bold = true, .lineSpacing = 1.2f});
-    layout::labelButton(scene, &*c.PanelFinishObj, "PanelFinishCloseButton", {0.0f, -200.0f, 260.0f, 80.0f},
-                        "button_blue", "閉じる", kButtonLabel, on(c, &GameController1::PanelFinishCloseButtonOnClick));
+    layout::labelButton(scene, &box, "PanelFinishCloseButton", {0.0f, -200.0f, 260.0f, 80.0f}, "button_blue", "閉じる",
+                        kButtonLabel, on(c, &GameController1::PanelFinishCloseButtonOnClick));
     c.PanelFinishObj->setActive(false);
 }
 

@@ -16,7 +16,7 @@ constexpr engine::Color kCautionPaper{1.0f, 0.93f, 0.90f, 0.94f};
 void addTopBar(engine::Scene& scene, GameController1& c)
 {
     engine::Object& bar = layout::image(scene, nullptr, "TopBar", {0.0f, kTopBarY, layout::kCanvasWidth, 80.0f},
-                                        "white", colors::paper);
+                                        "white", colors::bar);
     layout::iconButton(scene, &bar, "BackButton", {-310.0f, 0.0f, 68.0f, 68.0f}, "icon_back",
                        on(c, &GameController1::BackMenuButtonOnClick));
     c.TextDai = layout::text(scene, &bar, "TextDai", {0.0f, 0.0f, 300.0f, 60.0f}, "", {.size = 36, .bold = true});

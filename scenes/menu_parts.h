@@ -25,7 +25,8 @@ struct Parts {
 
 namespace colors {
 inline constexpr engine::Color veil{1.0f, 1.0f, 1.0f, 0.6f};
-inline constexpr engine::Color paper{0.98f, 0.96f, 0.92f, 1.0f};
+// A full-screen page: opaque warm paper.
+inline constexpr engine::Color page{0.98f, 0.96f, 0.92f, 1.0f};
 }  // namespace colors
 
 inline const layout::TextLook kButtonLabel{.size = 30, .color = layout::colors::white, .bold = true, .bestFit = true};

@@ -24,7 +24,7 @@ engine::Object& codeButton(engine::Scene& scene, engine::Object* parent, std::st
 
 engine::Object& page(engine::Scene& scene, std::string name, std::string title, std::function<void()> onBack)
 {
-    engine::Object& panel = layout::image(scene, nullptr, std::move(name), layout::kFullCanvas, "white", colors::paper);
+    engine::Object& panel = layout::image(scene, nullptr, std::move(name), layout::kFullCanvas, "white", colors::page);
     layout::iconButton(scene, &panel, "ButtonBack", {-310.0f, 592.0f, 68.0f, 68.0f}, "icon_back", std::move(onBack));
     layout::text(scene, &panel, "Title", {0.0f, 592.0f, 400.0f, 64.0f}, std::move(title), {.size = 40, .bold = true});
     return panel;

@@ -11,8 +11,6 @@ namespace base = layout::colors;
 
 namespace {
 
-const layout::TextLook kDarkLabel{.size = 30, .color = base::ink, .bold = true};
-
 engine::Object& confirmation(Parts& parts, std::string name, const char* question, std::function<void()> yes,
                              std::function<void()> no)
 {
@@ -21,8 +19,8 @@ engine::Object& confirmation(Parts& parts, std::string name, const char* questio
     layout::text(parts.scene, &card, "Question", {0.0f, 80.0f, 560.0f, 280.0f}, question, {.size = 26, .bestFit = true});
     layout::labelButton(parts.scene, &card, "ButtonGo", {-145.0f, -170.0f, 260.0f, 100.0f}, "button_coral",
                         "リセットする", kButtonLabel, std::move(yes));
-    layout::labelButton(parts.scene, &card, "ButtonClose", {145.0f, -170.0f, 260.0f, 100.0f}, "button_gray", "やめる",
-                        kDarkLabel, std::move(no));
+    layout::labelButton(parts.scene, &card, "ButtonClose", {145.0f, -170.0f, 260.0f, 100.0f}, "button_blue", "やめる",
+                        kButtonLabel, std::move(no));
     panel.setActive(false);
     return panel;
 }
@@ -44,8 +42,8 @@ void addSettings(Parts& parts)
                         kButtonLabel, on(menu, &MenuController::PanelGo1ButtonOnClick));
     layout::labelButton(scene, &card, "ButtonGo2", {0.0f, -150.0f, 560.0f, 110.0f}, "button_coral", "単語帳をリセット",
                         kButtonLabel, on(menu, &MenuController::PanelGo2ButtonOnClick));
-    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -290.0f, 300.0f, 90.0f}, "button_gray", "閉じる",
-                        kDarkLabel, on(menu, &MenuController::SettingCloseButtonOnClick));
+    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -290.0f, 300.0f, 90.0f}, "button_blue", "閉じる",
+                        kButtonLabel, on(menu, &MenuController::SettingCloseButtonOnClick));
     menu.PanelSettingObj = panel;
     panel.setActive(false);
 

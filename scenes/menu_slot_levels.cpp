@@ -10,8 +10,13 @@ namespace base = layout::colors;
 
 namespace {
 
-constexpr const char* kHands =
-    "5カード：100枚\n4カード：20枚\nフルハウス：10枚\n3カード：4枚\n2ペア：3枚\n1ペア：2枚\nNO ペア：1枚";
+constexpr std::array<const char*, 2> kHands = {"5カード：100枚\n4カード：20枚\nフルハウス：10枚\n3カード：4枚",
+                                              "2ペア：3枚\n1ペア：2枚\nNO ペア：1枚"};
+
+// The slot machine sits below the photo and the win announcement, so that a spin's result and
+// the reveal it pays for stay in view; it dims and blocks only the rest of the travel panel.
+constexpr layout::Box kSlotCover{0.0f, -354.0f, 720.0f, 572.0f};
+constexpr layout::Box kSlotCard{0.0f, 0.0f, 680.0f, 548.0f};
 
 constexpr std::array<void (PhotoController::*)(), 18> kLevelHandlers = {
     &PhotoController::Lv0_ButtonOnClick,  &PhotoController::Lv1_ButtonOnClick,  &PhotoController::Lv2_ButtonOnClick,
@@ -24,18 +29,16 @@ constexpr std::array<void (PhotoController::*)(), 18> kLevelHandlers = {
 
 constexpr float kPlaceWidth = 150.0f;
 
-const layout::TextLook kCloseLabel{.size = 30, .color = base::ink, .bold = true};
-
 void addReels(Parts& parts, engine::Object& card)
 {
     PhotoController& photo = parts.photo;
     for (int reel = 0; reel < 5; ++reel) {
         const float x = -240.0f + 120.0f * static_cast<float>(reel);
         photo.SrottoImages.push_back(layout::image(parts.scene, &card, "SrottoImage" + std::to_string(reel),
-                                                   {x, 150.0f, 108.0f, 108.0f}, "dice_1")
+                                                   {x, 112.0f, 100.0f, 100.0f}, "dice_1")
                                          .getComponent<engine::Image>());
         photo.SrottoTexts.push_back(layout::text(parts.scene, &card, "SrottoText" + std::to_string(reel),
-                                                 {x, 76.0f, 100.0f, 40.0f}, "1", {.size = 26, .bold = true}));
+                                                 {x, 42.0f, 100.0f, 36.0f}, "1", {.size = 24, .bold = true}));
     }
     for (int face = 1; face <= 6; ++face) {
         photo.SrottoIcons.push_back("dice_" + std::to_string(face));
@@ -69,18 +72,20 @@ void addSlotMachine(Parts& parts, engine::Object& travel)
 {
     engine::Scene& scene = parts.scene;
     PhotoController& photo = parts.photo;
-    const auto [panel, card] = layout::popUp(scene, &travel, "PanelSrotto", "Card", {0.0f, 40.0f, 660.0f, 760.0f});
-    layout::text(scene, &card, "Title", {0.0f, 330.0f, 600.0f, 64.0f}, "ダイススロット", {.size = 40, .bold = true});
-    layout::text(scene, &card, "Rule", {0.0f, 262.0f, 600.0f, 40.0f}, "5つのサイコロの役で、めくれるパネルの枚数が決まります",
-                 {.size = 22, .bestFit = true});
+    const auto [panel, card] = layout::popUp(scene, &travel, "PanelSrotto", "Card", kSlotCard, kSlotCover);
+    layout::text(scene, &card, "Title", {0.0f, 232.0f, 600.0f, 52.0f}, "ダイススロット", {.size = 34, .bold = true});
+    layout::text(scene, &card, "Rule", {0.0f, 190.0f, 600.0f, 30.0f}, "5つのサイコロの役で、めくれるパネルの枚数が決まります",
+                 {.size = 20, .bestFit = true});
     addReels(parts, card);
-    layout::text(scene, &card, "Hands", {0.0f, -75.0f, 600.0f, 250.0f}, kHands, {.size = 24});
+    const layout::TextLook hands{.size = 22, .alignment = engine::TextAlignment::UpperCenter};
+    layout::text(scene, &card, "Hands", {-150.0f, -58.0f, 290.0f, 136.0f}, kHands[0], hands);
+    layout::text(scene, &card, "Hands2", {150.0f, -58.0f, 290.0f, 136.0f}, kHands[1], hands);
     layout::TextLook price = kButtonLabel;
     price.size = 28;
-    layout::labelButton(scene, &card, "ButtonSrottoGo", {-150.0f, -270.0f, 280.0f, 100.0f}, "button_gold",
+    layout::labelButton(scene, &card, "ButtonSrottoGo", {-150.0f, -194.0f, 280.0f, 90.0f}, "button_gold",
                         "回す（1000coin）", price, on(photo, &PhotoController::SrottoGoButtonOnClick));
-    layout::labelButton(scene, &card, "ButtonClose", {150.0f, -270.0f, 280.0f, 100.0f}, "button_gray", "閉じる",
-                        kCloseLabel, on(photo, &PhotoController::CloseSrottoButtonOnClick));
+    layout::labelButton(scene, &card, "ButtonClose", {150.0f, -194.0f, 280.0f, 90.0f}, "button_blue", "閉じる",
+                        kButtonLabel, on(photo, &PhotoController::CloseSrottoButtonOnClick));
     photo.PanelSrotto = panel;
     panel.setActive(false);
 }
@@ -99,8 +104,8 @@ void addLevelSelect(Parts& parts, engine::Object& travel)
     for (int level = 0; level < 18; ++level) {
         addLevelPlace(parts, strip.content, level);
     }
-    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -250.0f, 300.0f, 90.0f}, "button_gray", "閉じる",
-                        kCloseLabel, on(photo, &PhotoController::CloseGameButtonOnClick));
+    layout::labelButton(scene, &card, "ButtonClose", {0.0f, -250.0f, 300.0f, 90.0f}, "button_blue", "閉じる",
+                        kButtonLabel, on(photo, &PhotoController::CloseGameButtonOnClick));
     photo.PanelGame = panel;
     photo.ImageContentObj = strip.content;
     panel.setActive(false);

@@ -52,10 +52,8 @@ void addMenuButtons(Parts& parts, engine::Object& title)
                         kButtonLabel, on(menu, &MenuController::PanelSetsumeiButtonOnClick));
     layout::labelButton(scene, &title, "ButtonSetting", {-155.0f, -430.0f, 290.0f, 110.0f}, "button_blue", "設定",
                         kButtonLabel, on(menu, &MenuController::PanelSettingButtonOnClick));
-    layout::TextLook dark = kButtonLabel;
-    dark.color = layout::colors::ink;
-    layout::labelButton(scene, &title, "ButtonExit", {155.0f, -430.0f, 290.0f, 110.0f}, "button_gray", "終了", dark,
-                        on(menu, &MenuController::ExitButtonOnClick));
+    layout::labelButton(scene, &title, "ButtonExit", {155.0f, -430.0f, 290.0f, 110.0f}, "button_blue", "終了",
+                        kButtonLabel, on(menu, &MenuController::ExitButtonOnClick));
 }
 
 }  // namespace

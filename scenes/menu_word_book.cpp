@@ -35,27 +35,29 @@ void addExplanation(Parts& parts, engine::Object& book)
     engine::Scene& scene = parts.scene;
     MenuController& menu = parts.menu;
     const auto [panel, card] = layout::popUp(scene, &book, "PanelKaisetsu", "Card", {0.0f, 0.0f, 680.0f, 1160.0f});
-    menu.TextTop = layout::text(scene, &card, "TextTop", {0.0f, 520.0f, 500.0f, 70.0f}, "",
+    engine::Object& header = layout::panel(scene, &card, "Header", {0.0f, 500.0f, 460.0f, 96.0f}, "panel_header");
+    menu.TextTop = layout::text(scene, &header, "TextTop", {0.0f, 0.0f, 420.0f, 76.0f}, "",
                                 {.size = 44, .bold = true, .bestFit = true});
-    layout::iconButton(scene, &card, "ButtonClose", {290.0f, 520.0f, 68.0f, 68.0f}, "icon_close",
+    layout::iconButton(scene, &card, "ButtonClose", {290.0f, 510.0f, 68.0f, 68.0f}, "icon_close",
                        on(menu, &MenuController::PanelKaisetsuCloseButtonOnClick), base::coral);
 
-    layout::Scroll body = layout::verticalScroll(scene, &card, "Body", {0.0f, 40.0f, 620.0f, 860.0f}, 860.0f);
+    layout::Scroll body = layout::verticalScroll(scene, &card, "Body", {0.0f, 20.0f, 620.0f, 830.0f}, 830.0f);
     body.view.fitContentToText = true;
     menu.TextContent = body.content.addComponent<engine::Text>();
     menu.TextContent->fontSize = 26;
     menu.TextContent->lineSpacing = 1.15f;
     menu.TextContent->color = base::ink;
     menu.TextContentObj = body.content;
+    layout::scrollBar(scene, &card, "ScrollBar", {321.0f, 20.0f, 6.0f, 830.0f}, body.view);
 
     engine::Object& enter = layout::button(scene, &card, "ButtonMyTouroku", {-160.0f, -480.0f, 300.0f, 100.0f},
-                                           "button_green", on(menu, &MenuController::MyTourokuButtonOnClick));
+                                           "button_blue", on(menu, &MenuController::MyTourokuButtonOnClick));
     engine::Object& tickBox = layout::image(scene, &enter, "TickBox", {-104.0f, 4.0f, 56.0f, 56.0f}, "tick_box");
     menu.ImageCheckObj = layout::image(scene, &tickBox, "ImageCheck", {0.0f, 0.0f, 56.0f, 56.0f}, "tick");
     layout::text(scene, &enter, "Label", {36.0f, 4.0f, 200.0f, 80.0f}, "単語帳に登録", kButtonLabel);
 
     engine::Object& speak = layout::button(scene, &card, "ButtonOnsei", {180.0f, -480.0f, 280.0f, 100.0f},
-                                           "button_blue", on(menu, &MenuController::OnseiButtonOnClick));
+                                           "button_green", on(menu, &MenuController::OnseiButtonOnClick));
     layout::image(scene, &speak, "Icon", {-80.0f, 4.0f, 56.0f, 56.0f}, "icon_speaker");
     layout::text(scene, &speak, "Label", {36.0f, 4.0f, 160.0f, 80.0f}, "発音", kButtonLabel);
     menu.PanelKaisetsuObj = panel;

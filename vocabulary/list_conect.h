@@ -42,14 +42,14 @@ private:
     // on its object: one dispatch on the list number serves both.
     template <class Words, std::vector<WordEntry> Words::*words, class Templates,
               std::vector<PronunciationTemplate> Templates::*templates>
-    void PickUpFrom(std::size_t index);
+    void pickUpFrom(std::size_t index);
 
     std::array<int, kListCount> listSuu_{};
 };
 
 template <class Words, std::vector<WordEntry> Words::*words, class Templates,
           std::vector<PronunciationTemplate> Templates::*templates>
-[[gnu::always_inline]] inline void ListConect::PickUpFrom(std::size_t index)
+[[gnu::always_inline]] inline void ListConect::pickUpFrom(std::size_t index)
 {
     pickupTangos = &(ListObj->getComponent<Words>().*words).at(index);
     pickupOnseiObj = (OnseiListObj->getComponent<Templates>().*templates).at(index);
@@ -63,15 +63,15 @@ template <class Words, std::vector<WordEntry> Words::*words, class Templates,
     }
     const auto index = static_cast<std::size_t>(number % kWordsPerList);
     switch (number / kWordsPerList + 1) {
-    case 1: PickUpFrom<List1, &List1::list1, OnseiList1, &OnseiList1::list1>(index); break;
-    case 2: PickUpFrom<List2, &List2::list2, OnseiList2, &OnseiList2::list2>(index); break;
-    case 3: PickUpFrom<List3, &List3::list3, OnseiList3, &OnseiList3::list3>(index); break;
-    case 4: PickUpFrom<List4, &List4::list4, OnseiList4, &OnseiList4::list4>(index); break;
-    case 5: PickUpFrom<List5, &List5::list5, OnseiList5, &OnseiList5::list5>(index); break;
-    case 6: PickUpFrom<List6, &List6::list6, OnseiList6, &OnseiList6::list6>(index); break;
-    case 7: PickUpFrom<List7, &List7::list7, OnseiList7, &OnseiList7::list7>(index); break;
-    case 8: PickUpFrom<List8, &List8::list8, OnseiList8, &OnseiList8::list8>(index); break;
-    case 9: PickUpFrom<List9, &List9::list9, OnseiList9, &OnseiList9::list9>(index); break;
-    default: PickUpFrom<List10, &List10::list10, OnseiList10, &OnseiList10::list10>(index); break;
+    case 1: pickUpFrom<List1, &List1::list1, OnseiList1, &OnseiList1::list1>(index); break;
+    case 2: pickUpFrom<List2, &List2::list2, OnseiList2, &OnseiList2::list2>(index); break;
+    case 3: pickUpFrom<List3, &List3::list3, OnseiList3, &OnseiList3::list3>(index); break;
+    case 4: pickUpFrom<List4, &List4::list4, OnseiList4, &OnseiList4::list4>(index); break;
+    case 5: pickUpFrom<List5, &List5::list5, OnseiList5, &OnseiList5::list5>(index); break;
+    case 6: pickUpFrom<List6, &List6::list6, OnseiList6, &OnseiList6::list6>(index); break;
+    case 7: pickUpFrom<List7, &List7::list7, OnseiList7, &OnseiList7::list7>(index); break;
+    case 8: pickUpFrom<List8, &List8::list8, OnseiList8, &OnseiList8::list8>(index); break;
+    case 9: pickUpFrom<List9, &List9::list9, OnseiList9, &OnseiList9::list9>(index); break;
+    default: pickUpFrom<List10, &List10::list10, OnseiList10, &OnseiList10::list10>(index); break;
     }
 }

@@ -4,16 +4,16 @@
 
 Pronunciation::Pronunciation()
 {
-    expose("Finish", [this] { Finish(); });
+    expose("finish", [this] { finish(); });
 }
 
 void Pronunciation::firstActivation()
 {
     engine().services().audio.play(soundName(word));
-    invoke("Finish", lifetime);
+    invoke("finish", lifetime);
 }
 
-void Pronunciation::Finish()
+void Pronunciation::finish()
 {
     engine().destroy(object());
 }

@@ -19,5 +19,5 @@ protected:
     void firstActivation() override;
 
 private:
-    void Finish();
+    void finish();
 };

@@ -10,7 +10,8 @@ namespace engine {
 class InstanceLock {
 public:
     // Takes the lock on file, creating it (0600) if missing. Returns nothing when another holder
-    // has it; throws std::system_error when the file cannot be opened or locked.
+    // has it; throws std::system_error when the file cannot be opened or locked. A holder may
+    // remove the file before it lets go (when it created it for nothing).
     static std::optional<InstanceLock> tryAcquire(const std::filesystem::path& file);
 
     ~InstanceLock();

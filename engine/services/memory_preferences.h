@@ -5,7 +5,9 @@
 
 namespace engine {
 
-// Preferences held in memory only, for tests; counts the commits asked for. Always fresh.
+// Preferences held in memory only, for tests and for a game with no store to play on; counts
+// the commits asked for. Always fresh. failCommits(true) makes commits fail, as on a full disk,
+// until failCommits(false).
 class MemoryPreferences : public Preferences {
 public:
     int getInt(std::string_view key) const override { return values_.getInt(key); }
@@ -15,15 +17,22 @@ public:
     {
         values_.set(key, std::string(value));
     }
-    void commit() override { ++commits_; }
+    void commit() override
+    {
+        ++commits_;
+        savingFails_ = failCommits_;
+    }
     PreferenceStatus status() const override { return {}; }
-    bool savingFails() const override { return false; }
+    bool savingFails() const override { return savingFails_; }
 
+    void failCommits(bool fail) { failCommits_ = fail; }
     int commits() const { return commits_; }
 
 private:
     PreferenceValues values_;
     int commits_ = 0;
+    bool failCommits_ = false;
+    bool savingFails_ = false;
 };
 
 }  // namespace engine

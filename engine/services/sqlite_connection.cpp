@@ -2,11 +2,30 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace engine {
 namespace {
 
 // Longer would stall the frame whose commit waits.
 constexpr int busyTimeoutMs = 2;
+
+void configure(sqlite3* db, int option, int value)
+{
+    if (sqlite3_db_config(db, option, value, nullptr) != SQLITE_OK) {
+        throw SqliteError(std::string("configure the connection: ") + sqlite3_errmsg(db), sqlite3_extended_errcode(db));
+    }
+}
+
+// The settings SQLite advises for database files from elsewhere.
+void distrustFile(sqlite3* db)
+{
+    configure(db, SQLITE_DBCONFIG_DEFENSIVE, 1);
+    configure(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0);
+    configure(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0);
+    configure(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0);
+    configure(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0);
+}
 
 }  // namespace
 
@@ -16,6 +35,13 @@ bool SqliteError::damage() const
 {
     const int primary = code_ & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool SqliteError::noRoom() const
+{
+    if ((code_ & 0xff) == SQLITE_FULL) return true;
+    const bool failedWrite = (code_ & 0xff) == SQLITE_IOERR;
+    return failedWrite && (systemErrno_ == ENOSPC || systemErrno_ == EDQUOT || systemErrno_ == EFBIG);
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file)
@@ -29,6 +55,13 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file)
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs);
+    try {
+        distrustFile(db_);
+        run("PRAGMA cell_size_check = ON");
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
 }
 
 SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
@@ -46,10 +79,27 @@ void SqliteConnection::keepLogOnClose()
     }
 }
 
+void SqliteConnection::truncateLog()
+{
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        throw error("empty the write-ahead log");
+    }
+}
+
+int SqliteConnection::checkpointLog()
+{
+    int frames = 0;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr) != SQLITE_OK) {
+        throw error("checkpoint the write-ahead log");
+    }
+    return frames;
+}
+
 SqliteError SqliteConnection::error(std::string_view operation) const
 {
     if (!db_) return SqliteError(std::string(operation) + ": out of memory", SQLITE_NOMEM);
-    return SqliteError(std::string(operation) + ": " + sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+    return SqliteError(std::string(operation) + ": " + sqlite3_errmsg(db_), sqlite3_extended_errcode(db_),
+                       sqlite3_system_errno(db_));
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, std::string_view sql)

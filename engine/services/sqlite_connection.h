@@ -15,8 +15,8 @@ namespace engine {
 // names the operation and the reason.
 class SqliteError : public std::runtime_error {
 public:
-    explicit SqliteError(const std::string& message, int code = 0)
-        : std::runtime_error(message), code_(code)
+    explicit SqliteError(const std::string& message, int code = 0, int systemErrno = 0)
+        : std::runtime_error(message), code_(code), systemErrno_(systemErrno)
     {
     }
 
@@ -27,9 +27,14 @@ public:
     // (no file descriptors, no permission, busy, out of memory) says nothing
     // about the file's content.
     bool damage() const;
+    // The disk, or the process's file size limit, left no room for a write.
+    bool noRoom() const;
+    // The error number of the system call that failed, or 0.
+    int systemErrno() const { return systemErrno_; }
 
 private:
     int code_;
+    int systemErrno_;
 };
 
 // One open database file. Everything runs through prepared statements.
@@ -38,6 +43,9 @@ public:
     // Opens an existing file for reading and writing, or for reading only
     // when the file cannot be written; never creates one. A statement waits
     // a few milliseconds at most for another program's lock, then fails.
+    // The file may come from anywhere: nothing stored in it runs (triggers
+    // and views are off, the schema is not trusted, SQLite checks the file
+    // defensively).
     explicit SqliteConnection(const std::filesystem::path& file);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -51,6 +59,12 @@ public:
     // Closing will leave the write-ahead log as it is, not copy it into the
     // database file.
     void keepLogOnClose();
+    // Copies the write-ahead log into the database file and empties the log,
+    // which frees the disk space the log held.
+    void truncateLog();
+    // Copies what it can of the write-ahead log into the database file and
+    // returns how many frames of the log SQLite holds valid.
+    int checkpointLog();
     SqliteError error(std::string_view operation) const;
 
 private:

@@ -6,10 +6,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "engine/services/log_damage.h"
 #include "engine/services/preference_file.h"
 #include "engine/services/sqlite_connection.h"
+#include "engine/services/store_open_error.h"
+#include "engine/services/store_refusal.h"
 
 namespace engine {
 namespace {
@@ -60,25 +64,44 @@ std::optional<std::string> damageSeenFromOutside(const fs::path& file)
 SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(file)), log_(log)
 {
     status_.file = file_;
-    createPrivateDirectories(file_.parent_path());
-    lock_ = InstanceLock::tryAcquire(companion(file_, ".lock"));
-    if (!lock_) {
-        status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
-        log_.write("preferences: " + file_.string() +
-                   " is locked by another running instance; nothing is read or saved");
-        return;
+    NewPaths created;
+    try {
+        target_ = resolvedPath(file_);
+        refuseTooLongPath(file_, target_);
+        createPrivateDirectories(target_.parent_path(), created);
+        if (!lock(created)) return;
+        finishMoveAside();
+        openOrStartFresh(created);
+    } catch (const StoreOpenError&) {
+        closeKeepingLog();
+        throw;
+    } catch (const std::exception& failure) {
+        closeKeepingLog();
+        throw refusal(file_, failure);
     }
-    std::optional<std::string> damage = damageSeenFromOutside(file_);
-    if (!damage) {
-        try {
-            open();
-            return;
-        } catch (const SqliteError& error) {
-            if (!error.damage()) throw std::runtime_error("cannot open " + file_.string() + ": " + error.what());
-            damage = error.what();
-        }
-    }
-    startFresh(*damage);
+    created.keep();
+}
+
+// Locks the file SQLite opens, by whatever path a run reaches it.
+bool SqlitePreferences::lock(NewPaths& created)
+{
+    const fs::path lockFile = companion(target_, ".lock");
+    created.addMissing({lockFile});
+    lock_ = InstanceLock::tryAcquire(lockFile);
+    if (lock_) return true;
+    status_.kind = PreferenceStatus::Kind::lockedByAnotherInstance;
+    log_.write("preferences: " + file_.string() + " is locked by another running instance; nothing is read or saved");
+    return false;
+}
+
+// A run that found the file damaged and ended while moving it aside.
+void SqlitePreferences::finishMoveAside()
+{
+    const std::optional<fs::path> finished = finishMovesAside(target_);
+    if (!finished) return;
+    status_.movedTo = *finished;
+    log_.write("preferences: " + file_.string() + " is not a usable preference database; finished moving it " +
+               "with its log into " + finished->parent_path().string() + " and starting from defaults");
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
@@ -101,7 +124,7 @@ void SqlitePreferences::commit()
     if (!begin_) pending_.clear();
     if (pending_.empty()) return;
     try {
-        writePending();
+        storePending();
         pending_.clear();
         if (failing_) log_.write("preferences: saving to " + file_.string() + " works again");
         failing_ = false;
@@ -112,6 +135,19 @@ void SqlitePreferences::commit()
                        "); trying again at each commit");
         }
         failing_ = true;
+    }
+}
+
+void SqlitePreferences::storePending()
+{
+    try {
+        writePending();
+    } catch (const SqliteError& error) {
+        if (!error.noRoom()) throw;
+        rollBack();
+        // Something else filled the disk: emptying the log frees its room for the commit.
+        connection_->truncateLog();
+        writePending();
     }
 }
 
@@ -136,11 +172,52 @@ void SqlitePreferences::rollBack()
     }
 }
 
-void SqlitePreferences::open()
+void SqlitePreferences::openOrStartFresh(NewPaths& created)
+{
+    std::optional<std::string> damage = damageSeenFromOutside(target_);
+    if (!damage) {
+        try {
+            const bool logKeptAside = keepDamagedLog();
+            open(created);
+            if (logKeptAside) {
+                status_.kind = PreferenceStatus::Kind::damagedLogCopiedAside;
+            } else if (!status_.movedTo.empty()) {
+                status_.kind = PreferenceStatus::Kind::damagedMovedAside;
+            }
+            return;
+        } catch (const SqliteError& error) {
+            if (!error.damage()) throw;
+            damage = error.what();
+        }
+    }
+    startFresh(*damage, created);
+}
+
+// Before anything may write the log: SQLite would overwrite what it did not replay.
+bool SqlitePreferences::keepDamagedLog()
+{
+    std::optional<std::string> damage;
+    try {
+        damage = logDamage(target_);
+    } catch (const std::system_error& error) {
+        log_.write("preferences: could not check the write-ahead log of " + file_.string() + " (" + error.what() +
+                   "); opening it as it is");
+        return false;
+    }
+    if (!damage) return false;
+    status_.movedTo = copyAside(target_);
+    log_.write("preferences: the write-ahead log of " + file_.string() + " is damaged (" + *damage +
+               "); kept the set as it was in " + status_.movedTo.parent_path().string() +
+               " and going on with what SQLite could read");
+    return true;
+}
+
+void SqlitePreferences::open(NewPaths& created)
 {
     values_.clear();
-    if (!fs::exists(file_)) createPrivateFile(file_);
-    connection_ = std::make_unique<SqliteConnection>(file_);
+    created.addMissing({target_, companion(target_, "-wal"), companion(target_, "-shm")});
+    if (!fs::exists(target_)) createPrivateFile(target_);
+    connection_ = std::make_unique<SqliteConnection>(target_);
     checkIntegrity();
     const bool hasTable = findTable();
     if (connection_->readOnly()) {
@@ -155,28 +232,38 @@ void SqlitePreferences::open()
     // a commit stays all or nothing.
     connection_->run("PRAGMA journal_mode = WAL");
     connection_->run("PRAGMA synchronous = NORMAL");
+    // A log left to SQLite's default checkpoint grows to 4 MB and takes the room a nearly full
+    // disk has for the database to grow into. Folding it back every 16 pages costs a few tens of
+    // microseconds a commit more (bench/log_size_bench.cpp).
+    connection_->run("PRAGMA wal_autocheckpoint = 16");
+    connection_->run("PRAGMA journal_size_limit = 65536");
     load();
     prepareStatements();
     status_.kind = hasTable ? PreferenceStatus::Kind::opened : PreferenceStatus::Kind::fresh;
 }
 
-void SqlitePreferences::startFresh(const std::string& reason)
+void SqlitePreferences::startFresh(const std::string& reason, NewPaths& created)
 {
     closeKeepingLog();
-    status_.movedTo = moveAside(file_);
+    status_.movedTo = moveAside(target_);
     log_.write("preferences: " + file_.string() + " is not a usable preference database (" + reason +
-               "); moved it with its log to " + status_.movedTo.string() + " and starting from defaults");
-    open();
+               "); moved it with its log into " + status_.movedTo.parent_path().string() +
+               " and starting from defaults");
+    open(created);
     status_.kind = PreferenceStatus::Kind::damagedMovedAside;
 }
 
-// Copying the log into a damaged file would change what is kept of it.
-void SqlitePreferences::closeKeepingLog()
+// Copying the log into the file would change a damaged file, or one the store refuses.
+void SqlitePreferences::closeKeepingLog() noexcept
 {
     begin_.reset();
     upsert_.reset();
     end_.reset();
-    if (connection_) connection_->keepLogOnClose();
+    try {
+        if (connection_) connection_->keepLogOnClose();
+    } catch (const SqliteError&) {
+        // Closed all the same; the log then goes into the file as SQLite does at any close.
+    }
     connection_.reset();
 }
 
@@ -188,17 +275,29 @@ void SqlitePreferences::checkIntegrity()
     }
 }
 
-// Whether the file holds this store's table; throws for a file holding others.
+// Whether the file holds this store's table; throws for a file holding others only, or an index
+// on the table, which would act on every commit. Anything else is logged once; it never runs.
 bool SqlitePreferences::findTable()
 {
-    SqliteStatement schema(*connection_, "SELECT name, sql FROM sqlite_master");
-    bool empty = true;
+    SqliteStatement schema(*connection_, "SELECT type, name, tbl_name, sql FROM sqlite_master");
+    bool found = false;
+    std::string foreign;
     while (schema.step()) {
-        empty = false;
-        if (schema.columnText(0) == "preferences" && schema.columnText(1) == createTableSql) return true;
+        const std::string type = schema.columnText(0);
+        if (type == "table" && schema.columnText(1) == "preferences" && schema.columnText(3) == createTableSql) {
+            found = true;
+        } else if (type == "index" && schema.columnText(2) == "preferences") {
+            throw SqliteError::damage("an index on the preferences table");
+        } else {
+            foreign += (foreign.empty() ? "" : ", ") + type + " " + schema.columnText(1);
+        }
     }
-    if (!empty) throw SqliteError::damage("no preferences table of the expected layout");
-    return false;
+    if (!found && !foreign.empty()) throw SqliteError::damage("no preferences table of the expected layout");
+    if (!foreign.empty()) {
+        log_.write("preferences: " + file_.string() + " holds objects this store did not make (" + foreign +
+                   "); none of them is ever run");
+    }
+    return found;
 }
 
 void SqlitePreferences::load()

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ T* nearestAt(Object* target)
 
 void PointerInput::down(Vector2 point)
 {
+    showHeld(false);
     down_ = true;
     dragging_ = false;
     downPoint_ = lastPoint_ = point;
@@ -38,6 +40,7 @@ void PointerInput::down(Vector2 point)
     Button* button = nearestAt<Button>(target);
     pressed_.reset(button ? &button->object() : nullptr);
     scrollView_.reset(nearestAt<ScrollView>(target));
+    showHeld(button != nullptr);
 }
 
 void PointerInput::move(Vector2 point)
@@ -53,6 +56,7 @@ void PointerInput::move(Vector2 point)
         scroll(*scrollView_, point - lastPoint_);
     }
     lastPoint_ = point;
+    showHeld(holding(point));
 }
 
 Object* PointerInput::up(Vector2 point)
@@ -62,12 +66,43 @@ Object* PointerInput::up(Vector2 point)
     }
     move(point);
     down_ = false;
+    // Before the listeners run, so that a colour they give the button stays.
+    showHeld(false);
     Button* button = dragging_ ? nullptr : nearestAt<Button>(targetAt(engine_, point));
     if (!button || !pressed_ || &button->object() != pressed_.address()) {
         return nullptr;
     }
     button->press();
     return &button->object();
+}
+
+bool PointerInput::holding(Vector2 point) const
+{
+    if (dragging_ || !pressed_) {
+        return false;
+    }
+    const Button* button = nearestAt<Button>(targetAt(engine_, point));
+    return button && &button->object() == pressed_.address();
+}
+
+void PointerInput::showHeld(bool held)
+{
+    if (held && !shaded_) {
+        Image* image = pressed_->tryGetComponent<Image>();
+        if (!image) {
+            return;
+        }
+        shaded_.reset(image);
+        ownColour_ = image->color;
+        image->color = {ownColour_.r * heldShade, ownColour_.g * heldShade, ownColour_.b * heldShade, ownColour_.a};
+    } else if (!held && shaded_) {
+        Image& image = *shaded_;
+        const Color shaded{ownColour_.r * heldShade, ownColour_.g * heldShade, ownColour_.b * heldShade, ownColour_.a};
+        if (image.color == shaded) {
+            image.color = ownColour_;
+        }
+        shaded_.reset();
+    }
 }
 
 void PointerInput::wheel(Vector2 point, Vector2 delta)

@@ -39,6 +39,12 @@ Vector2 ScrollView::offset() const
     return offsetOf(contentBounds(), object().transform().rect());
 }
 
+Vector2 ScrollView::contentSize() const
+{
+    const Rect c = contentBounds();
+    return {c.width(), c.height()};
+}
+
 void ScrollView::setOffset(Vector2 target)
 {
     const Rect view = object().transform().rect();

@@ -27,6 +27,8 @@ public:
     // How far the content has moved from its start, in the viewport's units: y grows as it
     // scrolls up (showing what lies further down), x falls as it scrolls left.
     Vector2 offset() const;
+    // The content's width and height in the viewport's units.
+    Vector2 contentSize() const;
     // Clamped to the content's range; an axis that is off keeps its place.
     void setOffset(Vector2 offset);
     // Moves the content by `delta` (y up), as a drag does.

@@ -26,5 +26,28 @@ TEST(FrameTimer, AClockThatGoesBackGivesNoTime)
     EXPECT_FLOAT_EQ(timer.next(410), 0.01f);
 }
 
+TEST(FrameTimer, WaitsOutTheFramePeriodOnlyWhenPresentingDidNot)
+{
+    struct Case {
+        int framesPerSecond;
+        std::uint64_t frameTook;
+        std::uint64_t wait;
+    };
+    // A million ticks a second: a frame period of 16666 ticks at 60 Hz, 6944 at 144 Hz.
+    const Case cases[] = {
+        {60, 4000, 12666},    // drawn quickly, presented at once: the rest of the period
+        {60, 0, 16666},       // no time at all: the whole period
+        {144, 2000, 4944},    // the display's own rate
+        {60, 16700, 0},       // presenting waited for the display
+        {60, 14000, 0},       // most of a period: a display that paces, a little early
+        {60, 50000, 0},       // late: the next frame at once
+    };
+    for (const Case& c : cases) {
+        FrameTimer timer(1000, 1'000'000, c.framesPerSecond);
+        timer.next(2000);
+        EXPECT_EQ(timer.untilNextFrame(2000 + c.frameTook), c.wait) << c.framesPerSecond << " Hz, " << c.frameTook;
+    }
+}
+
 }  // namespace
 }  // namespace desktop

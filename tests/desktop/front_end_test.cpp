@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/offscreen.h"
+#include "desktop/store_notice.h"
 #include "tests/desktop/front_end_rig.h"
 
 namespace desktop {
@@ -66,9 +69,38 @@ TEST_F(Screen, ANoticeStaysOverEverythingUntilItsButton)
     EXPECT_TRUE(ads.cardShown());
     tap(centre(CardLayout(notice).button));
     EXPECT_EQ(dismissed, 1);
-    EXPECT_FALSE(frontEnd.noticeShown());
+    EXPECT_FALSE(frontEnd.notice());
     tap(centre(CardLayout(FrontEnd::interstitialCard()).button));
     EXPECT_FALSE(ads.cardShown());
+}
+
+TEST_F(Screen, SavingThatStartsFailingAndWorksAgainIsToldOnceEachWithoutStoppingPlay)
+{
+    engine::MemoryPreferences& store = rig.host.services.preferences;
+    const auto frames = [&](float seconds, bool failing) {
+        std::vector<std::optional<Toast>> shown;
+        store.failCommits(failing);
+        for (int i = 0; i < engine::runFrames(seconds, 1.0f / 60); ++i) {
+            rig.host.step();
+            frontEnd.advance(1.0f / 60);
+            shown.push_back(frontEnd.toast());
+        }
+        return shown;
+    };
+    EXPECT_EQ(frames(1.0f, false).back(), std::nullopt);
+
+    const auto failing = frames(3 * FrontEnd::toastSeconds, true);
+    EXPECT_EQ(failing.front(), savingToast(true));
+    const auto shownFor = std::count(failing.begin(), failing.end(), savingToast(true));
+    EXPECT_NEAR(static_cast<float>(shownFor) / 60, FrontEnd::toastSeconds, 0.05f);
+    EXPECT_TRUE(std::all_of(failing.begin() + shownFor, failing.end(), [](const auto& t) { return !t; }));
+
+    store.failCommits(false);
+    rig.host.step();
+    frontEnd.advance(1.0f / 60);
+    ASSERT_EQ(frontEnd.toast(), savingToast(false));
+    tap(centre(ToastLayout::panel));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Screen, ACardIsDrawnOverTheScene)

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tests/desktop/front_end_rig.h"
 
@@ -75,6 +79,42 @@ TEST_F(Text, DrawsInItsColourAtTheScaleAsked)
                                     [](std::uint32_t p) { return (p >> 24) == 255; });
     ASSERT_NE(solid, bitmap.pixels.end());
     EXPECT_EQ(*solid, 0xff0000ffu);
+}
+
+
+std::vector<std::string> shownLines(const PangoText& text, const std::string& content, float width)
+{
+    std::vector<std::string> lines;
+    for (const TextLine& line : text.lines(content, TextStyle{20}, width)) lines.push_back(line.text);
+    return lines;
+}
+
+// At size 20 a kana or kanji is 20 units wide.
+TEST_F(Text, BreaksJapaneseLinesAsTypeset)
+{
+    const struct {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"を保つ、を持ち続ける", 170, {"を保つ、", "を持ち続ける"}},  // a gloss after its 「、」
+        {"わたしは過渡期にいる", 130, {"わたしは", "過渡期にいる"}},  // a word kept whole
+        {"あいきょう", 70, {"あい", "きょう"}},                       // no line starts with a small kana
+        {"するつもりだ", 70, {"するつ", "もりだ"}},                   // a word too long breaks anyway
+        {"handed(過去形) handed(過去分詞)", 260, {"handed(過去形) ", "handed(過去分詞)"}},  // a note kept whole
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownLines(text(), c.text, c.width), c.lines) << c.text;
+}
+
+TEST_F(Text, ProseNeverEndsInALineOfOneOrTwoCharacters)
+{
+    const std::string prose = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろ"
+                              "わをんがぎぐげございます。";
+    for (float width = 100; width <= 400; width += 20) {
+        const std::vector<std::string> lines = shownLines(text(), prose, width);
+        ASSERT_GT(lines.size(), 1u);
+        EXPECT_GE(g_utf8_strlen(lines.back().c_str(), -1), 3) << width << ": " << lines.back();
+    }
 }
 
 }  // namespace

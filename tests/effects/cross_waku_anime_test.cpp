@@ -177,7 +177,7 @@ TEST_P(CellSettle, EndsAtTheRestingPlaceAndTheNextRequestStartsAfresh)
         }
     }
 
-    f.anime->Settle();
+    f.anime->settle();
     f.cell->setActive(false);  // as the grid is cleared
     EXPECT_EQ(f.anime->moveMode, c.mode);
     EXPECT_EQ(f.position(), c.place);

@@ -136,12 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {0.0f, false, ""}}},
         SingleCase{"another mode text does nothing", 2.0f, "ZoomUp", false, {kDt}, {{1.0f, false, "ZoomUp"}}}));
 
-TEST(ZoomDefaults, IdleAtSpeedThree)
+// As built, a zoom leaves its panel alone until asked, then opens it in a third of a second.
+TEST(ZoomDefaults, AsBuiltOpensAPanelInAThirdOfASecond)
 {
-    const ZoomUpDnController zoom;
-    EXPECT_EQ(zoom.ZoomMode, "");
-    EXPECT_EQ(zoom.ZoomSpeed, 3.0f);
-    EXPECT_FALSE(zoom.TargetObj.valid());
+    TestHost host;
+    ZoomUpDnController* zoom = nullptr;
+    Object* panel = nullptr;
+    host.load("T", [&](Scene& s) {
+        zoom = &s.createObject("Zoom").addComponent<ZoomUpDnController>();
+        panel = &s.createObject("A");
+    });
+    host.step(0.1f);
+    EXPECT_EQ(panel->transform().localScale.x, 1.0f);
+
+    zoom->TargetObj = *panel;
+    zoom->ZoomMode = "ZoomUP";
+    for (const float expected : {0.3f, 0.6f, 0.9f}) {
+        host.step(0.1f);
+        EXPECT_NEAR(panel->transform().localScale.x, expected, 1e-5f);
+    }
+    host.step(0.1f);
+    EXPECT_EQ(panel->transform().localScale.x, 1.0f);
+    EXPECT_EQ(zoom->ZoomMode, "");
 }
 
 struct OverlapCase {

@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "engine/test_host.h"
 #include "recorder.h"
+#include "tests/support/case_name.h"
 
 using engine::Object;
 using engine::Scene;
@@ -165,7 +166,7 @@ TEST_P(LifecycleOrder, FollowsTheFrameRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, LifecycleOrder, testing::ValuesIn(orderCases()),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(Removal, ObjectStaysInItsParentUntilTheEndOfTheFrame)
 {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,52 @@ TEST(Pointer, TheWheelScrollsTheViewUnderThePointer)
     EXPECT_NEAR(f.scrolled(), 80, 1e-3f);
     f.host.engine.wheel({200, 0}, {0, -120});
     EXPECT_NEAR(f.scrolled(), 80, 1e-3f);
+}
+
+TEST(Pointer, AHeldButtonIsDrawnDarkerUntilThePointerLeavesOrLetsGo)
+{
+    PointerFixture f;
+    engine::Image& left = f.host.find("Left").getComponent<engine::Image>();
+    engine::Image& row = f.host.find("Row").getComponent<engine::Image>();
+    const engine::Color own{0.5f, 1.0f, 0.25f, 0.9f};
+    const engine::Color dark{0.4f, 0.8f, 0.2f, 0.9f};
+    left.color = own;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        engine::Color expected;
+    };
+    auto& e = f.host.engine;
+    const Step steps[] = {
+        {"pressed", [&] { e.pointerDown({-200, 0}); }, dark},
+        {"moved over another button", [&] { e.pointerMove({200, 0}); }, own},
+        {"back over it", [&] { e.pointerMove({-190, 5}); }, dark},
+        {"released", [&] { e.pointerUp({-190, 5}); }, own},
+        {"pressed again", [&] { e.pointerDown({-200, 0}); }, dark},
+        {"given a colour by code", [&] { left.color = {0, 0, 1, 1}; }, {0, 0, 1, 1}},
+        {"released after that", [&] { e.pointerUp({-200, 0}); }, {0, 0, 1, 1}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(left.color, step.expected) << step.what;
+    }
+    EXPECT_THAT(f.clicks, ElementsAre("Left", "Left"));
+
+    e.pointerDown({0, 50});
+    EXPECT_NE(row.color, engine::Color{});
+    e.pointerMove({0, 80});
+    EXPECT_EQ(row.color, engine::Color{}) << "a drag presses no button";
+    e.pointerUp({0, 80});
+}
+
+TEST(Pointer, AClickedButtonKeepsTheColourItsListenerGivesIt)
+{
+    PointerFixture f;
+    engine::Image& right = f.host.find("Right").getComponent<engine::Image>();
+    f.host.find("Right").getComponent<engine::Button>().addSceneListener([&] { right.color = {1, 0, 0, 1}; });
+    f.host.engine.pointerDown({200, 0});
+    f.host.engine.pointerUp({200, 0});
+    EXPECT_EQ(right.color, (engine::Color{1, 0, 0, 1}));
 }
 
 TEST(Pointer, AFaultInScrollingIsContained)

@@ -4,6 +4,8 @@
 
 #include "engine/scene.h"
 #include "engine/test_host.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "tests/support/expectations.h"
@@ -121,6 +123,67 @@ TEST(ScrollView, AnEmptyContentReferenceIsAFaultOfThatStep)
     EXPECT_THROW(f.view->scrollBy({0, 10}), engine::MissingReference);
     f.host.step();
     EXPECT_EQ(f.host.logLines().size(), 1u);
+}
+
+// The 400 x 300 viewport with a 10 x 300 bar beside it, from the viewport's top (y 200) down.
+struct BarFixture : ScrollFixture {
+    Object* bar = nullptr;
+    Object* thumb = nullptr;
+
+    explicit BarFixture(float contentHeight) : ScrollFixture({400, contentHeight})
+    {
+        bar = &host.engine.scene().createObject("Bar");
+        bar->transform().localPosition = {205, 50, 0};
+        bar->transform().size = {10, 300};
+        bar->addComponent<engine::Image>();
+        thumb = &bar->createChild("Thumb");
+        thumb->addComponent<engine::Image>();
+        auto& scrollBar = bar->addComponent<engine::ScrollBar>();
+        scrollBar.view = *view;
+        scrollBar.thumb = *thumb;
+        host.step();
+    }
+    // The thumb's top and bottom in the bar's space.
+    Vector2 thumbSpan() const
+    {
+        const engine::Rect r = thumb->transform().rect();
+        const float y = thumb->transform().localPosition.y;
+        return {y + r.yMax, y + r.yMin};
+    }
+    bool shown() const
+    {
+        return bar->getComponent<engine::Image>().isOn() && thumb->getComponent<engine::Image>().isOn();
+    }
+};
+
+TEST(ScrollBar, ItsThumbShowsTheShareAndThePlaceOfWhatIsInSight)
+{
+    struct Case {
+        float content;
+        float scrolled;
+        float top, bottom;
+    };
+    // The track runs from 150 down to -150.
+    const Case cases[] = {{1200, 0, 150, 75}, {1200, 900, -75, -150}, {1200, 450, 37.5f, -37.5f},
+                          {600, 150, 75, -75}, {100000, 0, 150, 126}};
+    for (const Case& c : cases) {
+        BarFixture f(c.content);
+        f.view->scrollBy({0, c.scrolled});
+        f.host.step();
+        EXPECT_TRUE(f.shown()) << c.content;
+        EXPECT_NEAR(f.thumbSpan().x, c.top, 0.01f) << c.content << " at " << c.scrolled;
+        EXPECT_NEAR(f.thumbSpan().y, c.bottom, 0.01f) << c.content << " at " << c.scrolled;
+    }
+}
+
+TEST(ScrollBar, IsHiddenWhileTheContentFitsAndBackWhenItGrows)
+{
+    BarFixture f(300);
+    EXPECT_FALSE(f.bar->getComponent<engine::Image>().isOn());
+    EXPECT_FALSE(f.thumb->getComponent<engine::Image>().isOn());
+    f.content->transform().size.y = 301;
+    f.host.step();
+    EXPECT_TRUE(f.shown());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/store_open_error.h"
 #include "store_files.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void leaveFreeDescriptors(int count)
 // Child results: what a store opened in a child saw.
 constexpr int refusedOpen = 10;
 constexpr int openedWithLastFrame = 11;
+constexpr int wrongCause = 12;
 
 TEST_F(SqlitePreferencesFile, WantOfFileDescriptorsIsReportedAndTouchesNothing)
 {
@@ -50,8 +52,8 @@ TEST_F(SqlitePreferencesFile, WantOfFileDescriptorsIsReportedAndTouchesNothing)
                 // Never closed: a clean close would fold the log into the file.
                 auto* store = new SqlitePreferences(file(), childLog);
                 return store->getInt("coins") == 1234 && childLog.lines().empty() ? openedWithLastFrame : 1;
-            } catch (const std::runtime_error&) {
-                return refusedOpen;
+            } catch (const StoreOpenError& error) {
+                return error.cause() == StoreOpenError::Cause::noDescriptors ? refusedOpen : wrongCause;
             }
         });
         EXPECT_TRUE(result == refusedOpen || result == openedWithLastFrame) << free << " free: " << result;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+#include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -31,9 +34,29 @@ private:
     std::atomic<int>* value_;
 };
 
-// A game run that commits a frame of three writes as fast as it can, until it is killed.
-[[noreturn]] void commitFramesForever(const std::filesystem::path& file, std::atomic<int>& committed)
+bool running(pid_t child)
 {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// Polls until `reached` holds; false when the child ended first or took longer than only a
+// stuck child takes.
+bool waitUntil(pid_t child, const std::function<bool()>& reached)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!reached()) {
+        if (!running(child) || std::chrono::steady_clock::now() > giveUp) return false;
+        usleep(100);
+    }
+    return true;
+}
+
+// A game run that commits a frame of three writes as fast as it can, until it is killed.
+[[noreturn]] void commitFramesForever(const std::filesystem::path& file, std::atomic<int>& started,
+                                      std::atomic<int>& committed)
+{
+    ++started;
     try {
         RecordingLog log;
         SqlitePreferences store(file, log);
@@ -51,23 +74,24 @@ private:
 
 TEST_F(SqlitePreferencesFile, RandomKillsOfARunCommittingEveryFrameLoseNoCommittedFrame)
 {
+    SharedCounter started;
     SharedCounter committed;
     std::mt19937 random(20240307);
     int frame = 0;
     for (int kill = 1; kill <= 30; ++kill) {
         const pid_t pid = fork();
         ASSERT_NE(pid, -1);
-        if (pid == 0) commitFramesForever(file(), *committed);
-        // Every other run is killed at any moment, most often in its open; the rest once they
-        // have committed a frame of their own, as a run usually dies.
-        if (kill % 2 == 0) {
-            for (int wait = 0; wait < 20000 && *committed == frame; ++wait) usleep(100);
-        }
+        if (pid == 0) commitFramesForever(file(), *started, *committed);
+        // Every other run is killed at any moment from its start, most often in its open; the
+        // rest once they have committed a frame of their own, as a run usually dies.
+        const bool reached = kill % 2 == 0 ? waitUntil(pid, [&] { return *committed != frame; })
+                                           : waitUntil(pid, [&] { return *started == kill; });
         usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed before its kill";
+        ASSERT_TRUE(reached) << "the child got nowhere in three minutes";
 
         RecordingLog log;
         SqlitePreferences store(file(), log);
@@ -78,6 +102,7 @@ TEST_F(SqlitePreferencesFile, RandomKillsOfARunCommittingEveryFrameLoseNoCommitt
         EXPECT_EQ(store.getString("copy"), frame == 0 ? "" : std::to_string(frame));
         EXPECT_EQ(store.getInt("negated"), -frame);
         EXPECT_NE(store.status().kind, PreferenceStatus::Kind::damagedMovedAside);
+        EXPECT_NE(store.status().kind, PreferenceStatus::Kind::damagedLogCopiedAside);
         EXPECT_TRUE(log.lines().empty());
         // A run killed between its commit and its report left the report one frame behind.
         *committed = frame;

@@ -121,7 +121,7 @@ TEST_P(DamagedDatabase, IsMovedAsideWithItsLogAndTheStoreStartsAfresh)
     EXPECT_TRUE(readBytes(withSuffix(aside[0], "-wal")) == oldLog) << "the log did not move unchanged";
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_TRUE(log_.contains(file().string() + " "));
-    EXPECT_TRUE(log_.contains(aside[0].string()));
+    EXPECT_TRUE(log_.contains(aside[0].parent_path().string()));
 
     SqlitePreferences reopened(file(), log_);
     EXPECT_EQ(reopened.getString("book"), "12");
@@ -161,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"WrongTableLayout",
                [](const fs::path& file) {
                    runSql(file, "CREATE TABLE preferences (key TEXT, value INTEGER, changed INTEGER)");
+               }},
+        Damage{"AnIndexOnItsTable",
+               [](const fs::path& file) {
+                   // It would act on every commit: a unique one fails any two equal values.
+                   makeStoreWithCoins(file);
+                   runSql(file, "CREATE UNIQUE INDEX planted ON preferences (value)");
                }},
         Damage{"AnotherProgramsTables",
                [](const fs::path& file) { runSql(file, "CREATE TABLE scores (n)"); }},

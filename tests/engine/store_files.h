@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +113,24 @@ inline bool becomeUnprivileged(const std::filesystem::path& directory)
     return setgid(nobody) == 0 && setuid(nobody) == 0;
 }
 
+// In a child process: puts a small file system of its own over directory, seen by this process
+// alone (it needs root). Returns false when that is not possible.
+inline bool mountSmallDisk(const std::filesystem::path& directory, const std::string& size, unsigned long flags = 0)
+{
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return mount("tmpfs", directory.c_str(), "tmpfs", flags, ("size=" + size + ",mode=0700").c_str()) == 0;
+}
+
+// Writes to file until the disk is full.
+inline void fillDisk(const std::filesystem::path& file)
+{
+    std::ofstream out(file, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+    }
+}
+
 // A database of this store holding one committed value.
 inline void makeStoreWithCoins(const std::filesystem::path& file, int coins = 1000)
 {
@@ -148,23 +168,24 @@ inline int storedInt(const std::filesystem::path& file, const std::string& key)
     return value;
 }
 
+// The database files of the damaged sets kept in directory.
+inline std::vector<std::filesystem::path> damagedSets(const std::filesystem::path& directory)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("preferences.sqlite3.damaged-")) found.push_back(entry.path() / "preferences.sqlite3");
+    }
+    return found;
+}
+
 class SqlitePreferencesFile : public ::testing::Test {
 protected:
     std::filesystem::path directory() const { return dir_.path(); }
     std::filesystem::path file() const { return dir_.path() / "preferences.sqlite3"; }
 
-    // The damaged files moved aside, without their companions.
-    std::vector<std::filesystem::path> asideFiles() const
-    {
-        std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
-            const std::string name = entry.path().filename().string();
-            bool companion = false;
-            for (std::string_view suffix : engine::databaseCompanionSuffixes) companion |= name.ends_with(suffix);
-            if (name.starts_with("preferences.sqlite3.damaged-") && !companion) found.push_back(entry.path());
-        }
-        return found;
-    }
+    // The damaged files moved or copied aside, each in its folder (where its companions lie).
+    std::vector<std::filesystem::path> asideFiles() const { return damagedSets(dir_.path()); }
 
     engine::RecordingLog log_;
 

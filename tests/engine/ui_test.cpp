@@ -8,6 +8,7 @@
 #include "engine/test_host.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "tests/support/case_name.h"
 
 using engine::Button;
 using engine::Image;
@@ -114,13 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, HitTesting,
                                          PressCase{"disabled image", 0, 150, "Back"},
                                          PressCase{"not a target", 0, -150, "Back"},
                                          PressCase{"outside", 500, 500, "none"}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) {
-                                 if (ch == ' ') ch = '_';
-                             }
-                             return n;
-                         });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 struct TurnCase {
     const char* name;
@@ -155,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, HitThroughTurns,
                                          TurnCase{"x60_inside", {60, 0, 0}, 0, 20, "Card"},
                                          TurnCase{"x60_beside", {60, 0, 0}, 0, 40, "Back"},
                                          TurnCase{"z45_corner", {0, 0, 45}, 65, 0, "Card"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 // A bar hung from its top edge at the origin covers the area below the origin only.
 TEST(HitTesting, FollowsThePivot)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menu/progress_keys.h"
+#include "scenes/sound_effects.h"
 #include "menu_rig.h"
 
 namespace key = progress::key;
@@ -14,7 +15,7 @@ namespace key = progress::key;
 namespace {
 
 struct DailyRig : MenuRig {
-    explicit DailyRig(engine::Date today, const std::string& lastBonus, int coins = 0) : MenuRig({.dailyBonus = true})
+    explicit DailyRig(engine::Date today, const std::string& lastBonus, int coins = 0)
     {
         services.calendar.set(today);
         prefs().setString(key::beforeDate, lastBonus);
@@ -36,6 +37,7 @@ struct DailyRig : MenuRig {
 TEST(DailyBonus, TheFirstStartOfADayPaysAThousandAfterTheCountUp)
 {
     DailyRig rig({2024, 3, 7}, "", 250);
+    const std::size_t panelParts = rig.dailyPanel->childCount();
     EXPECT_TRUE(rig.dailyPanel->activeSelf());
     EXPECT_FALSE(rig.dailyClose->activeSelf());
     EXPECT_EQ(rig.dailyPoints->text, "250coin");
@@ -50,8 +52,8 @@ TEST(DailyBonus, TheFirstStartOfADayPaysAThousandAfterTheCountUp)
     EXPECT_EQ(rig.prefs().getInt(key::SouTensuu), 1250);
     EXPECT_EQ(rig.prefs().getString(key::beforeDate), "2024/3/7");
     EXPECT_EQ(rig.coinLabel->text, "1250coin");
-    EXPECT_EQ(rig.soundsPlayed("syarannn"), 1);
-    EXPECT_EQ(rig.dailyPanel->childCount(), 3u + 10u) << "ten coins and stars burst from the panel";
+    EXPECT_EQ(rig.soundsPlayed(sounds::syarannn), 1);
+    EXPECT_EQ(rig.dailyPanel->childCount(), panelParts + 10u) << "ten coins and stars burst from the panel";
 }
 
 TEST(DailyBonus, TheStoredDateDecides)

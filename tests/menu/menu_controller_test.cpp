@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menu/progress_keys.h"
+#include "scenes/sound_effects.h"
 #include "menu_rig.h"
 
 namespace key = progress::key;
@@ -147,7 +148,7 @@ TEST(MenuController, TheProgressResetClearsItsKeysAndRedrawsTheTravelPanel)
     EXPECT_EQ(rig.coinLabel->text, "0coin");
     EXPECT_EQ(rig.destinations->childCount(), 1u);
     EXPECT_EQ(citiesShown(rig), 1);
-    EXPECT_EQ(rig.soundsPlayed("reset"), 1);
+    EXPECT_EQ(rig.soundsPlayed(sounds::dnsound), 1);
     EXPECT_FALSE(rig.go1->activeSelf());
 }
 
@@ -163,7 +164,7 @@ TEST(MenuController, TheWordBookResetEmptiesTheBookOnly)
     rig.run(0.5f);
     EXPECT_EQ(rig.prefs().getString(key::MyTouroku), "");
     EXPECT_EQ(rig.prefs().getInt(key::SouTensuu), 300);
-    EXPECT_EQ(rig.soundsPlayed("reset"), 1);
+    EXPECT_EQ(rig.soundsPlayed(sounds::dnsound), 1);
     EXPECT_FALSE(rig.go2->activeSelf());
 
     rig.menu->PanelMyListButtonOnClick();

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "effects/zoom_up_dn_controller.h"
 #include "engine/engine.h"
 #include "engine/services/test_services.h"
 #include "engine/ui/text.h"
@@ -30,13 +29,19 @@ public:
 };
 
 struct RigOptions {
-    int tiles = 4;
-    bool dailyBonus = false;
+    // The photo keeps its first `tiles` cover tiles; 0 keeps them all.
+    int tiles = 0;
 };
 
-// A small menu scene with every field of the three controllers wired, on a headless engine.
-// Sounds play through SoundSource templates: "reset", "tick", "pipon", "syarannn". A "Main"
-// scene (empty) is registered so the level select can start it.
+// The game's "Menu" scene on a headless engine, its objects found through the controllers'
+// fields. A "Main" scene (empty) is registered so the level select can start it. Before the
+// scene's first frame the rig sets it up so that what the controllers write stays to be read:
+// - the scroll views are off, so they leave the positions the controllers give their contents;
+// - the map's markers lie on a line 10 units apart and the level places 150 apart from 0;
+// - the explanation's body starts scrolled down and the travel backdrops start without a sprite;
+// - sparkles, coins and stars are inert copies named "Flipbook", "Coin" and "Star" that stay
+//   where they are made.
+// The daily bonus was last paid today unless the test stores another date.
 class MenuRig {
 public:
     explicit MenuRig(RigOptions options = {});
@@ -52,7 +57,6 @@ public:
     engine::Preferences& prefs() { return services.preferences; }
     int soundsPlayed(const std::string& name) const;
 
-    ZoomUpDnController* zoom = nullptr;
     ListConect* lookup = nullptr;
     MenuController* menu = nullptr;
     PhotoController* photo = nullptr;
@@ -87,12 +91,13 @@ public:
     engine::Text* dailyPoints = nullptr;
 
 private:
-    void build(engine::Scene& scene);
-    void buildMenu(engine::Scene& scene);
-    void buildWordBook(engine::Scene& scene);
-    void buildTravel(engine::Scene& scene);
-    void buildSlotAndLevels(engine::Scene& scene);
-    void buildDaily(engine::Scene& scene);
+    void findControllers(engine::Scene& scene);
+    void setUp(engine::Scene& scene);
+    void findMenu();
+    void findWordBook();
+    void findTravel();
+    void findSlotAndLevels();
+    void findDaily();
 
     RigOptions options_;
 };

@@ -117,7 +117,7 @@ TEST(TravelCollection, AWinEqualToTheTilesLeftCompletesTheDestination)
     EXPECT_EQ(rig.prefs().getInt(key::GenWorldNum), 1);
     EXPECT_EQ(rig.prefs().getString(key::GenWorldMekuri), "");
     EXPECT_EQ(rig.prefs().getString(key::mekuriNum_WinNum), "");
-    EXPECT_EQ(rig.soundsPlayed("pipon"), 4);
+    EXPECT_EQ(rig.soundsPlayed("SEpipon"), 4);
     EXPECT_EQ(rig.flipbooks->childCount(), 4u);
     rig.step();
     ASSERT_EQ(rig.rows().size(), 2u);
@@ -145,7 +145,7 @@ TEST(TravelCollection, AWinLargerThanTheTilesLeftCarriesOverToTheNextDestination
     ASSERT_TRUE(rig.runUntilIdle());
     EXPECT_EQ(rig.prefs().getInt(key::GenWorldNum), 2);
     EXPECT_EQ(rig.prefs().getString(key::mekuriNum_WinNum), "6/10");
-    EXPECT_EQ(rig.soundsPlayed("pipon"), 6);
+    EXPECT_EQ(rig.soundsPlayed("SEpipon"), 6);
 }
 
 TEST(TravelCollection, ASavedRemainderResumesOnlyOnTheDestinationInProgress)
@@ -195,7 +195,7 @@ TEST(TravelCollection, EveryCycleRemovesATileAlsoAtSlowFrames)
         ASSERT_TRUE(rig.runUntilIdle(60.0f, dt)) << dt;
         EXPECT_EQ(rig.tilesCovered(), 1) << dt;
         EXPECT_EQ(rig.prefs().getString(key::GenWorldMekuri), "3") << dt;
-        EXPECT_EQ(rig.soundsPlayed("pipon"), 3) << dt;
+        EXPECT_EQ(rig.soundsPlayed("SEpipon"), 3) << dt;
     }
 }
 

@@ -160,16 +160,16 @@ TEST(ProgressKeys, PreparingCreatesEighteenZerosAndNormalisesOnlyWhatIsOutOfForm
 TEST(ProgressKeys, RaisingAClearCountPadsToEighteenAndNeedsTheCounts)
 {
     MemoryPreferences prefs;
-    progress::raiseClearCount(prefs, 3);
+    EXPECT_FALSE(progress::raiseClearCount(prefs, 3));
     EXPECT_EQ(prefs.getString(key::LvClearNum), "");
 
     prefs.setString(key::LvClearNum, "4/x");
-    progress::raiseClearCount(prefs, 17);
+    EXPECT_TRUE(progress::raiseClearCount(prefs, 17));
     EXPECT_EQ(prefs.getString(key::LvClearNum), "4/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/1");
 
-    progress::raiseClearCount(prefs, 0);
-    progress::raiseClearCount(prefs, 18);
-    progress::raiseClearCount(prefs, -1);
+    EXPECT_TRUE(progress::raiseClearCount(prefs, 0));
+    EXPECT_FALSE(progress::raiseClearCount(prefs, 18));
+    EXPECT_FALSE(progress::raiseClearCount(prefs, -1));
     EXPECT_EQ(prefs.getString(key::LvClearNum), "5/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/1");
 }
 

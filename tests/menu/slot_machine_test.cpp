@@ -64,7 +64,7 @@ TEST(SlotMachine, ASpinPaysAtOnceAndTurnsFiveReelsForEightSeconds)
     }
     ASSERT_GT(scoredAt, 8.0f);
     EXPECT_LT(scoredAt, 8.0f + 2 * dt);
-    EXPECT_EQ(rig.soundsPlayed("tick"), static_cast<int>(ticks.size()));
+    EXPECT_EQ(rig.soundsPlayed("SEpo"), static_cast<int>(ticks.size()));
 
     // The last draw is reel 0's final face, after the rest from 7 s on.
     ASSERT_GE(ticks.size(), 3u);

@@ -58,12 +58,12 @@ TEST(WordBook, PagesShowTwentyRowsWithTheirLabel)
         std::string label;
         int firstNumber;
     };
-    for (const Case& c : std::vector<Case>{{45, 0, 20, "1～20\n/45", 1},
-                                           {45, 2, 5, "41～45\n/45", 41},
-                                           {45, 3, 5, "41～45\n/45", 41},
-                                           {40, 1, 20, "21～40\n/40", 21},
-                                           {40, 2, 20, "21～40\n/40", 21},
-                                           {1, 0, 1, "1～1\n/1", 1}}) {
+    for (const Case& c : std::vector<Case>{{45, 0, 20, "1～20/45", 1},
+                                           {45, 2, 5, "41～45/45", 41},
+                                           {45, 3, 5, "41～45/45", 41},
+                                           {40, 1, 20, "21～40/40", 21},
+                                           {40, 2, 20, "21～40/40", 21},
+                                           {1, 0, 1, "1～1/1", 1}}) {
         BookRig rig(bookOf(c.entries));
         for (int i = 0; i < c.pageUps; ++i) {
             rig.menu->PageUpButtonClick();
@@ -131,13 +131,13 @@ TEST(WordBook, APageEmptiedWhileAwayKeepsItsLabelAndLeadsBack)
     rig.menu->PanelMyListButtonOnClick();
     rig.step();
     EXPECT_TRUE(rig.rows().empty());
-    EXPECT_EQ(rig.pageLabel->text, "21～25\n/25");
+    EXPECT_EQ(rig.pageLabel->text, "21～25/25");
 
     rig.menu->PageUpButtonClick();
     rig.menu->PageDnButtonClick();
     rig.step();
     EXPECT_EQ(rig.rows().size(), 20u);
-    EXPECT_EQ(rig.pageLabel->text, "1～20\n/20");
+    EXPECT_EQ(rig.pageLabel->text, "1～20/20");
 }
 
 TEST(WordBook, AnEmptyBookShowsItsNotice)
@@ -160,7 +160,7 @@ TEST(WordBook, PartsThatAreNotWordNumbersAreSkipped)
     const auto rows = rig.rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rowText(*rows[1], 0), "2.     " + rig.headword(7));
-    EXPECT_EQ(rig.pageLabel->text, "1～2\n/2");
+    EXPECT_EQ(rig.pageLabel->text, "1～2/2");
 }
 
 TEST(WordBook, PronunciationPlaysTheWordOfTheRowOrOfTheExplanation)

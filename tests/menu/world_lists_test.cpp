@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "menu/world_list.h"
@@ -8,13 +9,14 @@
 
 namespace {
 
-TEST(WorldList2, HoldsTheFiftyNamesFromConstruction)
+// Every destination's photo has a name of its own to show.
+TEST(WorldList2, NamesEveryDestinationApart)
 {
     const WorldList2 names;
-    ASSERT_EQ(names.WorldNames.size(), 50u);
-    EXPECT_EQ(names.WorldNames.front(), "グアム");
-    EXPECT_EQ(names.WorldNames[24], "フランス パリ");
-    EXPECT_EQ(names.WorldNames.back(), "チリ イースター島");
+    ASSERT_EQ(names.WorldNames.size(), destinationPhotoSprites().size());
+    const std::set<std::string> distinct(names.WorldNames.begin(), names.WorldNames.end());
+    EXPECT_EQ(distinct.size(), names.WorldNames.size());
+    EXPECT_FALSE(distinct.contains(""));
 }
 
 TEST(WorldList, PhotoSpritesAreInDestinationOrder)

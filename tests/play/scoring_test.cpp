@@ -102,6 +102,20 @@ TEST(Finish, TheTotalIsTheCoinsEarnedAlsoWhenTheCounterLagsAtALowFrameRate)
     EXPECT_EQ(f.controller->TextFinishTenSuu->text, "400coin獲得！\nLv.1のクリア数\n1UP 【5】");
 }
 
+TEST(Finish, WithNoClearCountsStoredTheBonusIsPaidAndNoRaiseIsAnnounced)
+{
+    SeededPlayFixture f({}, kSeed);
+    f.host.services.preferences.setInt("lexiGrid_SouTensuu", 1000);
+    ASSERT_TRUE(f.waitFor(5));
+    playPuzzle(f, Play::correct);
+    ASSERT_TRUE(f.waitFor(888));
+    EXPECT_EQ(f.probe().BounasTen(), 100);
+    EXPECT_EQ(f.host.services.preferences.getInt("lexiGrid_SouTensuu"), 1400);
+    EXPECT_EQ(f.host.services.preferences.getString("lexiGrid_LvClearNum"), "");
+    EXPECT_EQ(f.controller->TextFinishTenSuu->text, "400coin獲得\n(クリア数UPならず)");
+    EXPECT_FALSE(f.controller->StarControllerObj->activeSelf());
+}
+
 struct ThresholdCase {
     int coins;
     int bonus;
@@ -339,7 +353,8 @@ TEST(NextPuzzle, ShowsALoadedInterstitialAndBuildsAnew)
     f.controller->NextMondaiButtonOnClick();
     EXPECT_TRUE(f.host.services.ads.latest().shown());
     EXPECT_FALSE(f.controller->PanelUnder4Obj->activeSelf());
-    EXPECT_TRUE(f.controller->PanelFinishObj->activeSelf()) << "the finish panel may stay open";
+    f.host.run(0.5f);
+    EXPECT_FALSE(f.controller->PanelFinishObj->activeSelf()) << "the result of the puzzle before stays open";
     ASSERT_TRUE(f.waitFor(5));
     EXPECT_TRUE(f.probe().SeikaiNumberList().empty());
     EXPECT_EQ(f.controller->TextPoin->text, "0p");

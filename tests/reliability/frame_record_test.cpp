@@ -74,6 +74,19 @@ TEST(WatchedPreferences, ACommitWithWritesIsToldBeforeTheStoreCommits)
     EXPECT_TRUE(watched.formatFaults().empty());
 }
 
+TEST(WatchedPreferences, CountsTheCommitsAfterWhichTheStoreFailsToSave)
+{
+    engine::MemoryPreferences store;
+    driver::WatchedPreferences watched(store);
+    const bool failing[] = {false, true, true, false, true};
+    for (bool fail : failing) {
+        store.failCommits(fail);
+        watched.setInt(key::SouTensuu, 40);
+        watched.commit();
+    }
+    EXPECT_EQ(watched.failedCommits(), 3u);
+}
+
 TEST(WatchedPreferences, WritesOutOfFormatAreNotedAndStillPassedOn)
 {
     engine::MemoryPreferences store;

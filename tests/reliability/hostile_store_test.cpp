@@ -4,15 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <random>
-#include <thread>
 
 #include "driver/frame_record.h"
 #include "driver/key_formats.h"
 #include "engine/services/recording_log.h"
 #include "engine/services/sqlite_preferences.h"
 #include "lexigrid_process.h"
+#include "run_watch.h"
 #include "stored_values.h"
 #include "tests/engine/store_files.h"
 #include "tests/engine/temp_directory.h"
@@ -42,16 +42,7 @@ protected:
         ASSERT_EQ(ended.code, 0) << ended.err;
     }
 
-    std::vector<fs::path> asideFiles() const
-    {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(data())) {
-            const std::string name = entry.path().filename().string();
-            const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
-            if (name.starts_with("preferences.sqlite3.damaged-") && !companion) found.push_back(entry.path());
-        }
-        return found;
-    }
+    std::vector<fs::path> asideFiles() const { return damagedSets(data()); }
 
     // The store opens cleanly and every value is in its format.
     void expectSoundStore()
@@ -71,6 +62,14 @@ struct Damage {
     const char* name;
     std::function<void(const fs::path&)> apply;
 };
+
+std::vector<fs::path> filesIn(const fs::path& directory)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(directory)) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 TEST_F(HostileStore, ADamagedFileIsKeptAsideWithAMessageAndTheGamePlaysFromDefaults)
 {
@@ -102,7 +101,7 @@ TEST_F(HostileStore, ADamagedFileIsKeptAsideWithAMessageAndTheGamePlaysFromDefau
         const std::vector<fs::path> aside = asideFiles();
         ASSERT_EQ(aside.size(), 1u) << ended.err;
         EXPECT_EQ(readBytes(aside.front()), damaged) << "the damaged file was changed";
-        EXPECT_NE(ended.err.find(aside.front().string()), std::string::npos) << ended.err;
+        EXPECT_NE(ended.err.find(aside.front().parent_path().string()), std::string::npos) << ended.err;
         expectSoundStore();
     }
 }
@@ -144,36 +143,70 @@ TEST_F(HostileStore, ADiskWithNoRoomToOpenTheStoreStopsTheGameAndChangesNothing)
 {
     playedStore();
     const std::string before = readBytes(file());
+    const std::vector<fs::path> files = filesIn(data());
     const LexigridProcess::Ended ended = drive(3000, fileSizeLimit(16 * 1024));
     EXPECT_EQ(ended.code, 1);
-    EXPECT_TRUE(ended.err.starts_with("lexigrid: cannot open " + file().string())) << ended.err;
+    EXPECT_TRUE(ended.err.starts_with("lexigrid: cannot open " + file().string() + ": the disk is full")) << ended.err;
     EXPECT_EQ(readBytes(file()), before);
+    EXPECT_EQ(filesIn(data()), files) << "the refused start left files";
     EXPECT_TRUE(asideFiles().empty());
     expectSoundStore();
 }
 
-TEST_F(HostileStore, ADiskThatFillsUpWhilePlayingLosesOnlyTheUnsavedFramesAndSaysSo)
+// Each file may grow to 128 KB: room for the save, not for the log SQLite would keep by default.
+TEST_F(HostileStore, ADiskThatFillsUpWhilePlayingKeepsEveryFrameWhileTheSaveFits)
 {
     playedStore();
-    const LexigridProcess::Ended ended = drive(60000, fileSizeLimit(128 * 1024));
+    const fs::path record = dir_.path() / "frames";
+    const LexigridProcess::Ended ended = drive(60000, fileSizeLimit(128 * 1024), {"--record", record.string()});
     EXPECT_EQ(ended.code, 0) << ended.err;
-    EXPECT_NE(ended.err.find("could not save to " + file().string()), std::string::npos) << ended.err;
+    EXPECT_NE(ended.out.find(" 0 failed commits"), std::string::npos) << ended.out;
+    EXPECT_EQ(ended.err.find("could not save"), std::string::npos) << ended.err;
+    const std::vector<driver::RecordedFrame> frames = driver::readFrameRecord(record);
+    ASSERT_FALSE(frames.empty());
+    {
+        engine::RecordingLog log;
+        engine::SqlitePreferences store(file(), log);
+        EXPECT_EQ(driver::progressValues(store), frames.back().values) << "the last frames were lost";
+    }
     EXPECT_TRUE(asideFiles().empty());
     expectSoundStore();
+}
+
+// The played save on a disk of its own that has room for SQLite's index of the log and less than
+// one frame of the log.
+TEST_F(HostileStore, ADiskWithNoRoomForTheSaveLosesTheFramesAndSaysSo)
+{
+    constexpr int kCannotMount = 124;
+    playedStore();
+    const std::string saved = readBytes(file());
+    const auto onFullDisk = [&] {
+        if (!mountSmallDisk(data(), "256k")) _exit(kCannotMount);
+        writeBytes(file(), saved);
+        fillDisk(data() / "filler");
+        fs::resize_file(data() / "filler", fs::file_size(data() / "filler") - 36 * 1024);
+    };
+    const LexigridProcess::Ended ended = drive(60000, onFullDisk);
+    if (ended.exited && ended.code == kCannotMount) GTEST_SKIP() << "cannot mount a small file system (it needs root)";
+    EXPECT_EQ(ended.code, 2) << "a failed commit is not counted as a fault: " << ended.out << ended.err;
+    EXPECT_EQ(ended.out.find(" 0 failed commits"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.out.find(" 0 faults, 0 writes out of format"), std::string::npos) << ended.out;
+    EXPECT_NE(ended.err.find("could not save to " + file().string()), std::string::npos) << ended.err;
 }
 
 TEST_F(HostileStore, ASecondRunOnTheSameStoreIsRefusedAndTheFirstPlaysOn)
 {
     const fs::path record = dir_.path() / "frames";
+    const FileGrowth recording(record);
     LexigridProcess first({"--drive", "3", "--data-dir", data().string(), "--record", record.string()}, dir_.path());
-    for (int wait = 0; wait < 500 && (!fs::exists(record) || fs::file_size(record) == 0); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(waitUntil(first, [&] { return recording.lines() > 0; })) << "the first run saved nothing";
     const LexigridProcess::Ended second = drive(600);
     EXPECT_EQ(second.code, 1);
     EXPECT_NE(second.err.find("another run of the game is using " + file().string()), std::string::npos) << second.err;
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::size_t beforeSecond = recording.lines();
+    ASSERT_TRUE(waitUntil(first, [&] { return recording.lines() > beforeSecond; }))
+        << "the first run saved nothing after the second was refused";
     first.interrupt();
     const LexigridProcess::Ended ended = first.wait();
     EXPECT_EQ(ended.code, 0) << ended.err;

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "driver/frame_record.h"
+#include "driver/progress_values.h"
+#include "engine/services/memory_preferences.h"
 #include "menu/progress_keys.h"
+#include "tests/engine/temp_directory.h"
 
 namespace {
 
@@ -79,13 +84,29 @@ TEST(KeyFormats, AStoreIsCheckedValueByValueAndForTheShownDestination)
     EXPECT_EQ(driver::formatFaults(values).size(), 2u);
 }
 
-TEST(KeyFormats, ListsTheElevenKeysWithTheirTypes)
+// Each key's value, written under its own type, comes back from the frame record under that key.
+TEST(KeyFormats, EveryKeysValueRoundTripsThroughTheFrameRecord)
 {
-    ASSERT_EQ(driver::progressKeys().size(), 11u);
-    EXPECT_EQ(driver::progressKeys()[0].key, key::SouTensuu);
-    EXPECT_EQ(driver::progressKeys()[0].type, driver::ValueType::integer);
-    EXPECT_EQ(driver::progressKeys()[10].key, key::PushSE);
-    EXPECT_EQ(driver::progressKeys()[10].type, driver::ValueType::text);
+    engine::MemoryPreferences prefs;
+    std::vector<engine::PreferenceValue> written;
+    for (const driver::ProgressKey& progressKey : driver::progressKeys()) {
+        const int distinct = static_cast<int>(written.size()) + 100;
+        if (progressKey.type == driver::ValueType::integer) {
+            prefs.setInt(progressKey.key, distinct);
+            written.emplace_back(distinct);
+        } else {
+            prefs.setString(progressKey.key, "text " + std::to_string(distinct));
+            written.emplace_back("text " + std::to_string(distinct));
+        }
+    }
+    TempDirectory dir;
+    driver::FrameRecorder(dir.path() / "frames").append({1, driver::progressValues(prefs)});
+
+    const std::vector<driver::RecordedFrame> frames = driver::readFrameRecord(dir.path() / "frames");
+    ASSERT_EQ(frames.size(), 1u);
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        EXPECT_EQ(frames[0].values.at(k), written[k]) << driver::progressKeys()[k].key;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -12,7 +13,7 @@
 #include "engine/services/recording_log.h"
 #include "engine/services/sqlite_preferences.h"
 #include "lexigrid_process.h"
-#include "sanitized_build.h"
+#include "run_watch.h"
 #include "stored_values.h"
 #include "tests/engine/temp_directory.h"
 
@@ -42,6 +43,7 @@ TEST(KillTest, AHundredKillsOfTheDrivenGameLeaveACommittedFrameEachTime)
     TempDirectory dir;
     const auto data = dir.path() / "data";
     const auto file = data / "preferences.sqlite3";
+    const auto lock = data / "preferences.sqlite3.lock";
     const auto record = dir.path() / "frames";
     std::mt19937 random(20240611);
     long matched = -1;
@@ -52,15 +54,20 @@ TEST(KillTest, AHundredKillsOfTheDrivenGameLeaveACommittedFrameEachTime)
         {
             const std::vector<std::string> args{"--drive", std::to_string(kill), "--data-dir", data.string(),
                                                 "--record", record.string()};
+            const FileGrowth recording(record);
             LexigridProcess run(args, dir.path());
-            // Now and then at once, in the open; mostly well into play (later for a slower build).
-            const int slowdown = kSanitizedBuild ? 3 : 1;
-            const int ms = kill % 10 == 0 ? std::uniform_int_distribution<int>(0, 20)(random)
-                                          : std::uniform_int_distribution<int>(30, 300)(random) * slowdown;
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            // Now and then as the run opens its store; mostly once it has recorded some frames of
+            // play. The extra delay puts the kill anywhere in the open or in a frame.
+            const bool inTheOpen = kill % 10 == 0;
+            const std::size_t frames = std::uniform_int_distribution<std::size_t>(1, 10)(random);
+            const bool reached = inTheOpen ? waitUntil(run, [&] { return run.holdsOpen(lock); })
+                                           : waitUntil(run, [&] { return recording.lines() >= frames; });
+            const int extra = std::uniform_int_distribution<int>(0, inTheOpen ? 3000 : 20000)(random);
+            std::this_thread::sleep_for(std::chrono::microseconds(extra));
             run.kill();
             const LexigridProcess::Ended ended = run.wait();
             ASSERT_EQ(ended.signal, SIGKILL) << "it ended before its kill: " << ended.err;
+            ASSERT_TRUE(reached) << "the run got nowhere in " << kStuckAfter.count() << " minutes";
             EXPECT_EQ(ended.err, "");
         }
         engine::RecordingLog log;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The real `lexigrid` command in a process of its own, its output kept in files.
@@ -46,6 +47,28 @@ public:
 
     void kill() const { ::kill(pid_, SIGKILL); }
     void interrupt() const { ::kill(pid_, SIGINT); }
+
+    // False once the process has ended; it is still there for wait() to collect.
+    bool running() const
+    {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+    }
+
+    // Whether the process has `file` open now (the link of one of its descriptors names it).
+    bool holdsOpen(const std::filesystem::path& file) const
+    {
+        std::error_code error;
+        const std::filesystem::path wanted = std::filesystem::weakly_canonical(file, error);
+        const std::filesystem::path descriptors = "/proc/" + std::to_string(pid_) + "/fd";
+        // Descriptors come and go while they are read, and all go when the process ends.
+        for (std::filesystem::directory_iterator it(descriptors, error), end; !error && it != end;
+             it.increment(error)) {
+            std::error_code gone;
+            if (std::filesystem::read_symlink(it->path(), gone) == wanted) return true;
+        }
+        return false;
+    }
 
     Ended wait()
     {

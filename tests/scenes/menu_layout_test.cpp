@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "effects/image_efect.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 #include "vocabulary/word_lookup.h"
 #include "menu/world_list2.h"
 #include "menu_scene_host.h"
+#include "scenes/main_scene.h"
 #include "tests/support/round_buttons.h"
 #include "vocabulary/list_conect.h"
 
@@ -145,7 +147,7 @@ TEST(MenuLayout, EveryTextHasRoomForItsLongestContent)
     }
     expectFits(host, host.component<engine::Text>("PanelTravel/PanelGame/Card/LevelStrip/Content/Lv17/Count"), "99999",
                "clear count");
-    expectFits(host, host.component<engine::Text>("PanelMyList/TextPage"), "2981～3000\n/3000", "page");
+    expectFits(host, host.component<engine::Text>("PanelMyList/TextPage"), "2981～3000/3000", "page");
     expectFits(host, host.component<engine::Text>("PanelSetting/Card/ButtonVolume/Label"),
                "効果音のON/OFFの切り替え\n『現在OFF』", "sound switch");
 
@@ -197,6 +199,38 @@ TEST(MenuLayout, NothingOverlapsAndEverythingStaysOnItsPanel)
             }
         }
     }
+}
+
+// Grey is the look of a button that is switched off; closing and leaving are always on offer.
+TEST(MenuLayout, NoButtonWearsTheSwitchedOffLook)
+{
+    LaidOut host;
+    for (Object* o : everything(host)) {
+        const auto* image = o->tryGetComponent<engine::Image>();
+        if (image && o->tryGetComponent<engine::Button>()) {
+            EXPECT_NE(image->sprite, "button_gray") << o->name();
+        }
+    }
+}
+
+// The word book's explanation wears the play screen's: its title on the same ribbon, its
+// register and pronounce buttons in the same colours.
+TEST(MenuLayout, TheWordBooksExplanationLooksLikeThePlayScreens)
+{
+    LaidOut menu;
+    SeededHost play(1);
+    play.load("Main", [](engine::Scene& s) { buildMainScene(s); });
+    play.step(0.0f);
+    const Object* shown = nullptr;
+    for (Object* root : play.scene().roots()) {
+        if (root->name() == "PanelKaisetsu") shown = root->findPath("Box");
+    }
+    ASSERT_NE(shown, nullptr);
+    const Object& book = menu.at("PanelMyList/PanelKaisetsu/Card");
+    const auto sprite = [](const Object* o) { return o ? o->getComponent<engine::Image>().sprite : "(none)"; };
+    EXPECT_EQ(sprite(book.findPath("ButtonMyTouroku")), sprite(shown->findPath("MyTourokuButton")));
+    EXPECT_EQ(sprite(book.findPath("ButtonOnsei")), sprite(shown->findPath("OnseiButton")));
+    EXPECT_EQ(sprite(menu.menu().TextTop->object().parent()), sprite(shown->findPath("Header/TextTop")->parent()));
 }
 
 TEST(MenuLayout, RoundButtonsShowTheirIconsInHighContrast)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/draw_list.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/text.h"
 #include "play/game_controller1.h"
 #include "scenes/main_scene.h"
@@ -127,6 +129,65 @@ TEST(WholePuzzle, LevelEighteenWithAWrongAnswerAndARevealEarnsTheFullBonus)
     g.finishAndLeave(std::to_string(coins) + "coin獲得！\nLv.18のクリア数\n1UP 【8】");
     EXPECT_EQ(g.host.services.preferences.getInt("lexiGrid_SouTensuu"), 500 + coins);
     EXPECT_EQ(g.host.services.preferences.getString("lexiGrid_LvClearNum"), "3/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/8");
+}
+
+bool within(const Object& object, const Object& root)
+{
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o == &root) return true;
+    }
+    return false;
+}
+
+// Points just inside the corners of what is drawn for `object`, and its middle.
+std::vector<engine::Vector2> pointsOn(const engine::Engine& engine, const Object& object)
+{
+    for (const engine::DrawItem& item : engine.drawList()) {
+        if (item.object != &object) continue;
+        const auto& c = item.corners;
+        const engine::Vector2 middle = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+        std::vector<engine::Vector2> points{middle};
+        for (const engine::Vector2& corner : c) {
+            points.push_back({corner.x + (middle.x > corner.x ? 0.5f : -0.5f),
+                              corner.y + (middle.y > corner.y ? 0.5f : -0.5f)});
+        }
+        return points;
+    }
+    return {};
+}
+
+TEST(WholePuzzle, TheOpenResultKeepsPressesFromTheGridAndGoesWithTheNextPuzzle)
+{
+    // Twelve words fill the grid up to its edges, beyond the result's card.
+    Game g(17, 2025);
+    g.playPuzzle();
+    ASSERT_TRUE(g.waitFor(888));
+    g.host.run(1.0f);
+    const Object& finish = *g.controller->PanelFinishObj;
+    const Object& close = *g.host.engine.find("PanelFinishCloseButton");
+    ASSERT_TRUE(finish.activeSelf());
+    for (int cell : g.probe().InWakuNumList()) {
+        const Object& shown = *g.probe().NowWakus()->at(static_cast<std::size_t>(cell));
+        const std::vector<engine::Vector2> points = pointsOn(g.host.engine, shown);
+        ASSERT_FALSE(points.empty()) << "cell " << cell;
+        for (const engine::Vector2& point : points) {
+            const Object* hit = engine::topmostRaycastTarget(g.host.scene(), point);
+            EXPECT_TRUE(hit && within(*hit, finish)) << "cell " << cell << " at " << point.x << ", " << point.y;
+            if (hit && !within(*hit, close)) {
+                EXPECT_EQ(g.host.engine.press(point), nullptr);
+                g.host.step();
+            }
+        }
+    }
+    EXPECT_FALSE(g.controller->PanelKaisetsuObj->activeSelf());
+
+    ASSERT_TRUE(g.waitFor(100));
+    ASSERT_TRUE(finish.activeSelf());
+    const Object& next = *g.host.engine.find("NextMondaiButton");
+    const engine::Vector3 middle = next.transform().position();
+    EXPECT_EQ(g.host.engine.press({middle.x, middle.y}), &next);
+    g.host.run(0.5f);
+    EXPECT_FALSE(finish.activeSelf());
 }
 
 }  // namespace

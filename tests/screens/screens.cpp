@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "desktop/game_start.h"
+#include "desktop/store_notice.h"
+#include "engine/services/store_open_error.h"
 #include "engine/ui/text.h"
 #include "menu/admob_script.h"
 #include "menu/menu_controller.h"
@@ -70,6 +73,19 @@ void waitForMode(Headless& game, GameController1& controller, std::initializer_l
     throw std::logic_error("the play screen did not reach the state it was waited for");
 }
 
+// Spins the slot machine from the travel panel and steps until the travel state is `mode`.
+PhotoController& spinUntil(Headless& game, const std::string& mode)
+{
+    openTravelPanel(game, &PhotoController::BuyButtonOnClick);
+    PhotoController& photo = component<PhotoController>(game);
+    photo.SrottoGoButtonOnClick();
+    for (float passed = 0.0f; photo.GoMode != mode; passed += Headless::frameTime) {
+        if (passed > 20.0f) throw std::logic_error("the spin did not reach " + mode);
+        game.step();
+    }
+    return photo;
+}
+
 constexpr int waitingForLetters = 5;
 constexpr int answered = 100;
 constexpr int allAnswered = 777;
@@ -115,16 +131,43 @@ void solveEveryWord(Headless& game, GameController1& controller)
     game.run(settle);
 }
 
+// Plays level 1 with commits failing for `failing` seconds, then working for `working`.
+void failSaving(Headless& game, float failing, float working)
+{
+    playLevel(game, 0);
+    game.preferences.failCommits(true);
+    game.run(failing);
+    game.preferences.failCommits(false);
+    game.run(working);
+}
+
 // Made on first use, so that code running before main (a benchmark's registration) finds them.
 std::vector<ScreenState> everyState()
 {
     return {
+    {"Start", "store-refused", [](Headless& g) {
+         const engine::StoreOpenError error(engine::StoreOpenError::Cause::readOnlyPlace,
+                                            "/home/a-learner/.local/share/lexigrid/preferences.sqlite3",
+                                            "cannot create the store's file: read-only directory");
+         desktop::startGame(g.engine, g.frontEnd, desktop::storeRefusal(error, {}));
+         g.step();
+     }},
     {"Menu", "title", openMenu},
     {"Menu", "travel", [](Headless& g) { openTravelPanel(g, nullptr); }},
     {"Menu", "slot-spinning", [](Headless& g) {
          openTravelPanel(g, &PhotoController::BuyButtonOnClick);
          component<PhotoController>(g).SrottoGoButtonOnClick();
          g.run(2.5f);
+     }},
+    {"Menu", "slot-win", [](Headless& g) {
+         spinUntil(g, "WinNum2");
+         g.run(1.0f);
+     }},
+    // The first tile has just come off; the roulette runs over the others.
+    {"Menu", "photo-reveal", [](Headless& g) {
+         PhotoController& photo = spinUntil(g, "PhotoGo");
+         while (photo.TextMekuriSuu->text.starts_with("0/")) g.step();
+         g.run(0.3f);
      }},
     {"Menu", "level-select", [](Headless& g) { openTravelPanel(g, &PhotoController::GameButtonOnClick); }},
     {"Menu", "word-book", [](Headless& g) { openMenuPanel(g, &MenuController::PanelMyListButtonOnClick); }},
@@ -154,11 +197,31 @@ std::vector<ScreenState> everyState()
          controller.CrossButtonOnClick(word);
          g.run(settle);
      }},
+    // A letter key held down, not yet let go.
+    {"Main", "key-held", [](Headless& g) {
+         GameController1& controller = playLevel(g, 0);
+         const engine::Vector3 key = controller.ButtonMojis.at(0)->transform().position();
+         g.engine.pointerDown({key.x, key.y});
+         g.step();
+     }},
     {"Main", "reveal-question", [](Headless& g) {
          playLevel(g, 0).AnswerKakuninButtonOnClick();
          g.run(settle);
      }},
     {"Main", "finish", [](Headless& g) { solveEveryWord(g, playLevel(g, 0)); }},
+    {"Main", "saving-fails", [](Headless& g) { failSaving(g, 1.0f, 0.0f); }},
+    {"Main", "saving-works-again", [](Headless& g) { failSaving(g, 30.0f, 1.0f); }},
+    // The next puzzle asked for while the result is still open.
+    {"Main", "next-puzzle", [](Headless& g) {
+         GameController1& controller = playLevel(g, 0);
+         solveEveryWord(g, controller);
+         waitForMode(g, controller, {answered});
+         press(g, "NextMondaiButton");
+         g.step();
+         g.ads.closeCard();
+         waitForMode(g, controller, {waitingForLetters});
+         g.run(settle);
+     }},
     {"Main", "interstitial", [](Headless& g) {
          playLevel(g, 0);
          component<AdmobScript>(g).showInterstitial();

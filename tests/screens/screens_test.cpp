@@ -6,6 +6,7 @@
 #include "desktop/sound_effects.h"
 #include "desktop/text_check.h"
 #include "tests/screens/screens.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ TEST_P(Screens, DrawsWithEveryTextWhole)
 
 INSTANTIATE_TEST_SUITE_P(Game, Screens, ::testing::ValuesIn(screenStates()),
                          [](const ::testing::TestParamInfo<ScreenState>& info) {
-                             std::string name = info.param.scene + "_" + info.param.state;
-                             for (char& c : name) {
-                                 if (c == '-') c = '_';
-                             }
-                             return name;
+                             return caseName(info.param.scene + "_" + info.param.state);
                          });
 
 }  // namespace

@@ -70,21 +70,21 @@ public:
         c_.DameWakuNumList = std::move(barred);
     }
     void setCrossing(int cell) { c_.kousaWakuNum = cell; }
-    bool verticalOpen() const { return c_.VerticalOpen(); }
-    bool horizontalOpen() const { return c_.HorizontalOpen(); }
-    int freeRun(int dRow, int dCol) const { return c_.FreeRun(dRow, dCol); }
-    bool drawCrossingCell() { return c_.DrawCrossingCell(); }
+    bool verticalOpen() const { return c_.verticalOpen(); }
+    bool horizontalOpen() const { return c_.horizontalOpen(); }
+    int freeRun(int dRow, int dCol) const { return c_.freeRun(dRow, dCol); }
+    bool drawCrossingCell() { return c_.drawCrossingCell(); }
 
     // One build attempt, states 1 to 3 of a frame; true when every word was placed.
     bool attempt()
     {
         c_.GameMode = 1;
-        c_.SetupLevel();
-        c_.ResetPuzzle();
-        return c_.BuildTangos();
+        c_.setupLevel();
+        c_.resetPuzzle();
+        return c_.buildTangos();
     }
     // The full-list scan for word nnn through the current crossing cell.
-    void scanCandidates(int nnn) { c_.CollectCandidates(c_.Lookup(), nnn); }
+    void scanCandidates(int nnn) { c_.collectCandidates(c_.wordLookup(), nnn); }
     std::size_t candidateCount() const { return c_.candidates_.size(); }
     long long lookupCount() const { return c_.lookupCount_; }
 

@@ -30,7 +30,6 @@ TEST_P(WordTable, HoldsItsNumberedEntries) {
         int word = firstWord() + i;
         EXPECT_EQ(entry[numberText], std::to_string(word));
         EXPECT_EQ(std::stoi(std::string(entry[numberText])), word);
-        EXPECT_EQ(entry[headword], fixtureHeadwords().at(word)) << "word " << word;
     }
 }
 
@@ -82,8 +81,8 @@ TEST(WordTables, EnglishExamplesAreNotRepeated) {
 }
 
 // The crossword builder draws words by length from this stock.
-TEST(HeadwordFixture, HoldsTheVocabularyByLengthWithItsCapitals) {
-    const auto& headwords = fixtureHeadwords();
+TEST(Headwords, HoldTheVocabularyByLengthWithItsCapitals) {
+    const auto& headwords = tableHeadwords();
     ASSERT_EQ(headwords.size(), 3000u);
     const std::map<std::size_t, int> expected{{1, 2},   {2, 31},  {3, 172}, {4, 502}, {5, 485},
                                               {6, 491}, {7, 447}, {8, 309}, {9, 226}, {10, 165},

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLists = 10;
 
-std::string wordLine(int word) { return "word " + std::to_string(word) + " " + fixtureHeadwords().at(word) + "\n"; }
+std::string wordLine(int word) { return "word " + std::to_string(word) + " " + tableHeadwords().at(word) + "\n"; }
 
 const std::string kGloss = "gloss テスト\n";
 const std::string kMeanings = "mean  『名詞』\nmean  テスト\n";
@@ -51,7 +51,8 @@ struct BrokenRecord {
 const std::vector<BrokenRecord> kBrokenRecords{
     {"wrong number", 700, "word 701 terrorism\n" + kGloss + kMeanings + kForms + kExample, "word-number", 0},
     {"padded number", 700, "word 0700 terrorism\n" + kGloss + kMeanings + kForms + kExample, "number-text", 0},
-    {"wrong headword", 700, "word 700 terror\n" + kGloss + kMeanings + kForms + kExample, "headword-fixture", 0},
+    {"headword of an earlier word in capitals", 701, "word 701 Terrorism\n" + kGloss + kMeanings + kForms + kExample,
+     "headword-duplicate", 0},
     {"literal U+3000", 656, wordLine(656) + "gloss 1\u3000\nmean  『名詞』\nmean  1{U+3000}\n" + kForms + kExample,
      "literal-ideographic-space", 1},
     {"literal wave dash", 1200, record(1200, "gloss \u301C\n", kMeanings, kForms), "literal-wave-dash", 1},

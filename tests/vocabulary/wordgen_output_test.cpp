@@ -75,7 +75,7 @@ TEST(Profile, CountsTheShapeOfEntries) {
 TEST(Profile, EveryStatedFigureIsComputed) {
     auto computed = wordgen::computeFigures({});
     for (int list = 1; list <= 10; ++list) {
-        for (const auto& figure : wordgen::statedFigures(list)) {
+        for (const auto& figure : wordgen::figureTargets(list)) {
             EXPECT_TRUE(computed.contains(figure.name)) << "list " << list << ": " << figure.name;
         }
     }

@@ -1,12 +1,12 @@
 #include "words_fixture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "tools/wordgen/list_rules.h"
 #include "tools/wordgen/rule_checks.h"
 #include "tools/wordgen/words_parser.h"
+#include "vocabulary/word_tables.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void appendLines(std::string& out, const std::string& tag, std::string_view colu
 
 // A record that every rule of its list accepts.
 std::string plainRecord(const wordgen::ListRules& rules, int word) {
-    std::string headword = fixtureHeadwords().at(word);
+    std::string headword = tableHeadwords().at(word);
     std::string gloss = "テスト";
     for (const auto& number : rules.numberGlosses) {
         if (number.word == word) gloss = std::string(number.numeral) + "{U+3000}";
@@ -56,12 +56,13 @@ std::string plainRecord(const wordgen::ListRules& rules, int word) {
 
 }  // namespace
 
-const std::vector<std::string>& fixtureHeadwords() {
+const std::vector<std::string>& tableHeadwords() {
     static const std::vector<std::string> headwords = [] {
-        std::ifstream in(LEXIGRID_TEST_DATA_DIR "/headwords.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+        std::vector<std::string> all;
+        for (int list = 1; list <= 10; ++list) {
+            for (const WordEntry& entry : authoredWordTable(list)) all.emplace_back(entry[headword]);
+        }
+        return all;
     }();
     return headwords;
 }
@@ -99,7 +100,7 @@ int lineOf(const std::string& text, const std::string& start) {
 wordgen::Violations checkText(int list, const std::string& text) {
     auto parsed = wordgen::parseWords(text);
     auto violations = parsed.violations;
-    auto more = wordgen::checkWords(parsed.records, wordgen::listRules(list), fixtureHeadwords());
+    auto more = wordgen::checkWords(parsed.records, wordgen::listRules(list));
     violations.insert(violations.end(), more.begin(), more.end());
     return violations;
 }

@@ -9,8 +9,8 @@
 
 // Builds word data text for the generator's tests.
 
-// The headword of every word number, from the fixture beside the tests.
-const std::vector<std::string>& fixtureHeadwords();
+// The headword of every word number, as the word tables hold it.
+const std::vector<std::string>& tableHeadwords();
 
 // `entry` as one record of a data file, with the escapes the format asks for.
 std::string recordText(const WordEntry& entry);

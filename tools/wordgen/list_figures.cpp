@@ -1,4 +1,4 @@
-// The figures stated for the shape of each list's content.
+// The target figures for the shape of each list's content.
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -9,7 +9,7 @@
 namespace wordgen {
 namespace {
 
-using Stated = std::vector<StatedFigure>;
+using Targets = std::vector<FigureTarget>;
 
 std::string entriesWith(const std::string& header) { return "entries with 『" + header + "』"; }
 std::string headers(const std::string& header) { return "headers 『" + header + "』"; }
@@ -19,22 +19,22 @@ std::string sections(int n, const std::string& column) {
 }
 std::string pairs(int n) { return "entries with " + std::to_string(n) + " example pairs"; }
 
-void append(Stated& to, const Stated& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(Targets& to, const Targets& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-Stated verbPatterns(int transitiveFirst, int intransitiveFirst, int transitiveAlone, int intransitiveAlone) {
+Targets verbPatterns(int transitiveFirst, int intransitiveFirst, int transitiveAlone, int intransitiveAlone) {
     return {{"verb sections [他動詞] then [自動詞]", transitiveFirst},
             {"verb sections [自動詞] then [他動詞]", intransitiveFirst},
             {"verb sections [他動詞] alone", transitiveAlone},
             {"verb sections [自動詞] alone", intransitiveAlone}};
 }
 
-Stated comparisons(int labelled, int unlabelled, int moreMost, int none, int superlative, int joined) {
+Targets comparisons(int labelled, int unlabelled, int moreMost, int none, int superlative, int joined) {
     return {{"comparisons labelled", labelled},      {"comparisons unlabelled", unlabelled},
             {"comparisons more ～/most ～", moreMost}, {"comparisons (比較なし)", none},
             {"comparisons by the superlative alone", superlative}, {"comparisons joined", joined}};
 }
 
-Stated list1() {
+Targets list1() {
     return {{"headwords with capitals", 5}, {"shortest headword", 1}, {"longest headword", 14},
             {letters(1), 1}, {"longest gloss", 12}, {pairs(1), 261}, {pairs(2), 30}, {pairs(3), 5},
             {"translations over two lines", 3}, {"entries with (比較なし)", 24},
@@ -43,15 +43,15 @@ Stated list1() {
             {"lines of 変化なし", 1}};
 }
 
-Stated list2() {
+Targets list2() {
     return {{"headwords with capitals", 5}, {"shortest headword", 2}, {"longest headword", 14},
             {"longest gloss", 11}, {pairs(1), 296}, {pairs(2), 4}, {"verb form lines joined by spaces", 0},
             {"entries with (比較なし)", 18}, {"entries with a blank line", 29},
             {"entries with a blank U+0020 line", 15}, {"entries with a blank U+3000 line", 14}};
 }
 
-Stated list3() {
-    Stated s{{"headwords with capitals", 3}, {"shortest headword", 2}, {"longest headword", 14},
+Targets list3() {
+    Targets s{{"headwords with capitals", 3}, {"shortest headword", 2}, {"longest headword", 14},
              {"longest gloss", 10}, {"glosses with several senses", 118}, {"glosses with ～", 5},
              {"glosses with parentheses", 12}, {"glosses ending in U+3000", 4},
              {sections(1, "meanings"), 154}, {sections(2, "meanings"), 126}, {sections(3, "meanings"), 16},
@@ -72,8 +72,8 @@ Stated list3() {
     return s;
 }
 
-Stated list4() {
-    Stated s{{"headwords with capitals", 3}, {"shortest headword", 2}, {"longest headword", 14},
+Targets list4() {
+    Targets s{{"headwords with capitals", 3}, {"shortest headword", 2}, {"longest headword", 14},
              {"longest gloss", 10}, {"glosses with several senses", 90}, {"glosses with ～", 9},
              {"glosses with U+301C", 1}, {"glosses with parentheses", 6}, {"glosses ending in U+3000", 1},
              {sections(1, "meanings"), 161}, {sections(2, "meanings"), 120}, {sections(3, "meanings"), 16},
@@ -93,8 +93,8 @@ Stated list4() {
     return s;
 }
 
-Stated list5() {
-    Stated s{{"headwords with capitals", 8}, {"shortest headword", 2}, {"longest headword", 13},
+Targets list5() {
+    Targets s{{"headwords with capitals", 8}, {"shortest headword", 2}, {"longest headword", 13},
              {"longest gloss", 10}, {"glosses with several senses", 105}, {"glosses with ～", 10},
              {"glosses with parentheses", 10}, {sections(1, "meanings"), 165}, {sections(2, "meanings"), 116},
              {sections(3, "meanings"), 16}, {sections(4, "meanings"), 3}, {entriesWith("名詞"), 213},
@@ -119,8 +119,8 @@ Stated list5() {
     return s;
 }
 
-Stated list6() {
-    Stated s{{"headwords in lower case only", 296}, {"headwords with a hyphen", 1}, {"headwords with capitals", 3}};
+Targets list6() {
+    Targets s{{"headwords in lower case only", 296}, {"headwords with a hyphen", 1}, {"headwords with capitals", 3}};
     const std::array<int, 13> byLength{4, 16, 54, 42, 51, 47, 28, 23, 17, 8, 5, 4, 1};
     for (std::size_t i = 0; i < byLength.size(); ++i) s.push_back({letters(static_cast<int>(i) + 2), byLength[i]});
     append(s, {{"longest gloss", 12}, {"glosses with several senses", 128}, {"glosses with ～", 7},
@@ -134,8 +134,8 @@ Stated list6() {
     return s;
 }
 
-Stated list7() {
-    Stated s{{"headwords in lower case only", 296}, {"headwords with capitals", 4}};
+Targets list7() {
+    Targets s{{"headwords in lower case only", 296}, {"headwords with capitals", 4}};
     const std::array<int, 12> byLength{4, 23, 50, 54, 53, 40, 27, 20, 12, 9, 4, 4};
     for (std::size_t i = 0; i < byLength.size(); ++i) s.push_back({letters(static_cast<int>(i) + 2), byLength[i]});
     append(s, {{"longest gloss", 11}, {"glosses with several senses", 133}, {"glosses with ～", 10},
@@ -149,19 +149,19 @@ Stated list7() {
     return s;
 }
 
-Stated list8() {
+Targets list8() {
     return {{"headwords in lower case only", 298}, {"headwords with a hyphen", 1}, {"headwords with capitals", 1},
             {"shortest headword", 1}, {"longest headword", 14}, {letters(1), 1}, {letters(2), 3},
             {letters(13), 1}, {letters(14), 1}, {pairs(1), 299}, {pairs(2), 1}};
 }
 
-Stated list9() {
+Targets list9() {
     return {{"headwords in lower case only", 297}, {"headwords with capitals", 3}, {"shortest headword", 3},
             {"longest headword", 14}, {letters(3), 12}, {letters(13), 3}, {letters(14), 1},
             {pairs(1), 298}, {pairs(2), 2}};
 }
 
-Stated list10() {
+Targets list10() {
     return {{"headwords in lower case only", 294}, {"headwords with capitals", 6}, {"shortest headword", 2},
             {"longest headword", 14}, {letters(2), 1}, {letters(13), 2}, {letters(14), 2},
             {"glosses ending in U+3000", 2}, {pairs(1), 298}, {pairs(2), 2}};
@@ -169,8 +169,8 @@ Stated list10() {
 
 }  // namespace
 
-const std::vector<StatedFigure>& statedFigures(int listNumber) {
-    static const std::array<Stated, kListCount> figures{list1(), list2(), list3(), list4(), list5(),
+const std::vector<FigureTarget>& figureTargets(int listNumber) {
+    static const std::array<Targets, kListCount> figures{list1(), list2(), list3(), list4(), list5(),
                                                         list6(), list7(), list8(), list9(), list10()};
     if (listNumber < 1 || listNumber > kListCount) {
         throw std::out_of_range("no word list " + std::to_string(listNumber));

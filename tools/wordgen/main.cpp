@@ -18,14 +18,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: wordgen check --list N [--headwords FILE] WORDS\n"
+    "usage: wordgen check --list N WORDS\n"
     "       wordgen profile --list N WORDS\n"
-    "       wordgen generate --list N [--headwords FILE] WORDS OUT.cpp\n";
+    "       wordgen generate --list N WORDS OUT.cpp\n";
 
 struct Options {
     std::string command;
     int list = 0;
-    std::string headwords = WORDGEN_DEFAULT_HEADWORDS;
     std::vector<std::string> files;
 };
 
@@ -42,13 +41,8 @@ Options parseOptions(int argc, char** argv) {
     options.command = argv[1];
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--list" || arg == "--headwords") && i + 1 < argc) {
-            std::string value = argv[++i];
-            if (arg == "--list") {
-                options.list = listNumber(value);
-            } else {
-                options.headwords = value;
-            }
+        if (arg == "--list" && i + 1 < argc) {
+            options.list = listNumber(argv[++i]);
         } else {
             options.files.push_back(arg);
         }
@@ -66,20 +60,13 @@ std::string readText(const std::string& path) {
     return text.str();
 }
 
-std::vector<std::string> readLines(const std::string& path) {
-    std::istringstream text(readText(path));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
-}
-
 // Parses and checks; prints every violation and returns the records when there is none.
 std::optional<std::vector<wordgen::WordRecord>> checkedRecords(const Options& options) {
     const std::string& file = options.files.front();
     const auto& rules = wordgen::listRules(options.list);
     auto parsed = wordgen::parseWords(readText(file));
     auto violations = parsed.violations;
-    auto ruleViolations = wordgen::checkWords(parsed.records, rules, readLines(options.headwords));
+    auto ruleViolations = wordgen::checkWords(parsed.records, rules);
     violations.insert(violations.end(), ruleViolations.begin(), ruleViolations.end());
     wordgen::printViolations(std::cerr, file, violations);
     if (!violations.empty()) return std::nullopt;
@@ -88,7 +75,7 @@ std::optional<std::vector<wordgen::WordRecord>> checkedRecords(const Options& op
 
 int profile(const Options& options) {
     auto parsed = wordgen::parseWords(readText(options.files.front()));
-    wordgen::printProfile(std::cout, wordgen::computeFigures(parsed.records), wordgen::statedFigures(options.list));
+    wordgen::printProfile(std::cout, wordgen::computeFigures(parsed.records), wordgen::figureTargets(options.list));
     return 0;
 }
 

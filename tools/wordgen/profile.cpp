@@ -53,7 +53,7 @@ public:
     Figures result() && { return std::move(figures_); }
 
 private:
-    // Every figure exists from the start, so that a stated figure always has a computed one.
+    // Every figure exists from the start, so that a target always has a computed figure.
     void seed() {
         for (std::size_t n = 1; n <= kMaxHeadword; ++n) figures_["headwords of " + std::to_string(n) + " letters"] = 0;
         for (int n = 1; n <= 5; ++n) figures_["entries with " + std::to_string(n) + " meanings sections"] = 0;
@@ -239,8 +239,8 @@ Figures computeFigures(const std::vector<WordRecord>& records) {
     return std::move(counter).result();
 }
 
-void printProfile(std::ostream& out, const Figures& computed, const std::vector<StatedFigure>& stated) {
-    for (const auto& figure : stated) {
+void printProfile(std::ostream& out, const Figures& computed, const std::vector<FigureTarget>& targets) {
+    for (const auto& figure : targets) {
         auto at = computed.find(figure.name);
         out << figure.name << ": " << (at == computed.end() ? 0 : at->second) << " / " << figure.value
             << (at != computed.end() && at->second == figure.value ? "" : "  <- differs") << '\n';

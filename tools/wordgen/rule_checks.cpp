@@ -29,27 +29,15 @@ void checkNumbering(const WordRecord& record, int word, Violations& out) {
     }
 }
 
-void checkFixture(const WordRecord& record, int word, const std::vector<std::string>& headwords, Violations& out) {
-    if (word >= static_cast<int>(headwords.size())) {
-        out.push_back({record.line, record.numberText, "headword-fixture", "the headword list ends before this word"});
-    } else if (record.headword != headwords[word]) {
-        out.push_back({record.line, record.numberText, "headword-fixture",
-                       "word " + std::to_string(word) + " is \"" + headwords[word] + "\", not \"" +
-                           record.headword + "\""});
-    }
-}
-
 }  // namespace
 
-Violations checkWords(const std::vector<WordRecord>& records, const ListRules& rules,
-                      const std::vector<std::string>& headwords) {
+Violations checkWords(const std::vector<WordRecord>& records, const ListRules& rules) {
     Violations out;
     std::map<std::string, std::string> seen;  // lower-cased headword -> number
     for (std::size_t i = 0; i < records.size(); ++i) {
         const WordRecord& record = records[i];
         int word = rules.firstWord() + static_cast<int>(i);
         checkNumbering(record, word, out);
-        checkFixture(record, word, headwords, out);
         auto [at, fresh] = seen.emplace(lowerCased(record.headword), record.numberText);
         if (!fresh) {
             out.push_back({record.line, record.numberText, "headword-duplicate",

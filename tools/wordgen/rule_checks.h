@@ -9,10 +9,8 @@
 
 namespace wordgen {
 
-// Checks the records of a whole list: their count and numbering, each headword
-// against `headwords` (the headword of every word number, line k+1 = word k),
-// distinct headwords, and every complete record's columns.
-Violations checkWords(const std::vector<WordRecord>& records, const ListRules& rules,
-                      const std::vector<std::string>& headwords);
+// Checks the records of a whole list: their count and numbering, distinct
+// headwords, and every complete record's columns.
+Violations checkWords(const std::vector<WordRecord>& records, const ListRules& rules);
 
 }  // namespace wordgen

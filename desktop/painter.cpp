@@ -102,48 +102,19 @@ void Painter::begin(const Letterbox& letterbox)
 
 void Painter::draw(const std::vector<engine::DrawItem>& items)
 {
-    const std::vector<SpriteLook> looks = rasteriseAhead(items);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const engine::DrawItem& item = items[i];
-        if (item.image) {
-            drawSprite(quadOf(item), looks[i], item.image->color, item.clip);
-        } else {
-            drawText(quadOf(item), *item.text, item.clip);
-        }
-    }
-    ahead_.finish();
-}
-
-std::vector<Painter::SpriteLook> Painter::rasteriseAhead(const std::vector<engine::DrawItem>& items)
-{
-    std::vector<std::string_view> names;
-    for (const engine::DrawItem& item : items) {
-        if (item.image) names.push_back(item.image->sprite);
-    }
-    sprites_.preload(names);
-    std::vector<SpriteLook> looks(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const engine::Image* image = items[i].image;
-        const Quad quad = quadOf(items[i]);
-        const float scale = pixelScale(quad);
-        if (!image || scale <= 0.0f || image->color.a <= 0.0f) continue;
-        looks[i] = look(quad, image->sprite, image->sliced, scale);
-        if (!looks[i].key.empty() && !textures_.contains(looks[i].key)) {
-            ahead_.add(looks[i].picture, looks[i].key, looks[i].make);
-        }
-    }
-    ahead_.start();
-    return looks;
+    for (const engine::DrawItem& item : items) draw(item);
 }
 
 void Painter::draw(const engine::DrawItem& item)
 {
-    const Quad quad = quadOf(item);
+    const engine::Rect rect = item.object->transform().rect();
+    const Quad quad{item.corners, {rect.width(), rect.height()}};
     if (item.image) {
         sprite(quad, item.image->sprite, item.image->sliced, item.image->color, item.clip);
         return;
     }
-    drawText(quad, *item.text, item.clip);
+    const engine::Text& t = *item.text;
+    text(quad, {t.text, engine::shownStyle(t, text_), quad.size, t.alignment}, t.color, item.clip);
 }
 
 void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engine::Color color,
@@ -151,54 +122,34 @@ void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engin
 {
     const float scale = pixelScale(quad);
     if (scale <= 0.0f || color.a <= 0.0f) return;
-    drawSprite(quad, look(quad, name, sliced, scale), color, clip);
-}
-
-Quad Painter::quadOf(const engine::DrawItem& item)
-{
-    const engine::Rect rect = item.object->transform().rect();
-    return {item.corners, {rect.width(), rect.height()}};
-}
-
-Painter::SpriteLook Painter::look(const Quad& quad, std::string_view name, bool sliced, float scale)
-{
     const SvgPicture* picture = name.empty() ? nullptr : sprites_.picture(name);
-    if (!picture) return {};
-    const int w = pixels(quad.size.x * scale);
-    const int h = pixels(quad.size.y * scale);
+    setClip(clip);
+    if (!picture) {
+        fill(quad, {}, nullptr, color);
+        return;
+    }
     const SliceBorder* border = sliced ? sprites_.slices(name) : nullptr;
     if (!border) {
-        if (const auto colour = picture->colour()) return {picture, {}, {}, *colour};
-        return {picture, std::string(name) + "|" + std::to_string(w) + "x" + std::to_string(h),
-                [=] { return Cropped{picture->draw(w, h)}; }};
+        if (const auto colour = picture->colour()) {
+            fill(quad, {}, nullptr, tinted(color, *colour));
+            return;
+        }
+        const int w = pixels(quad.size.x * scale);
+        const int h = pixels(quad.size.y * scale);
+        const auto& entry = textures_.get(std::string(name) + "|" + std::to_string(w) + "x" + std::to_string(h),
+                                          [&] { return Cropped{picture->draw(w, h)}; });
+        fill(quad, {}, &entry, color);
+        return;
     }
     // Corners keep their size, shrunk together when the rectangle is smaller than two borders.
     const float fit = std::min({1.0f, quad.size.x / std::max(border->left + border->right, 1e-3f),
                                 quad.size.y / std::max(border->top + border->bottom, 1e-3f)});
-    return {picture,
-            std::string(name) + "|sliced|" + std::to_string(w) + "x" + std::to_string(h) + "|" + number(scale * fit),
-            [=, border = *border] { return Cropped{picture->drawSliced(w, h, border, scale * fit)}; }};
-}
-
-void Painter::drawSprite(const Quad& quad, const SpriteLook& look, engine::Color color,
-                         const std::optional<engine::Rect>& clip)
-{
-    if (pixelScale(quad) <= 0.0f || color.a <= 0.0f) return;
-    setClip(clip);
-    if (look.key.empty()) {
-        fill(quad, {}, nullptr, tinted(color, look.colour));
-        return;
-    }
-    const auto& entry = textures_.get(look.key, [&] {
-        std::optional<Cropped> made = ahead_.take(look.key);
-        return made ? std::move(*made) : look.make();
-    });
+    const int w = pixels(quad.size.x * scale);
+    const int h = pixels(quad.size.y * scale);
+    const std::string key = std::string(name) + "|sliced|" + std::to_string(w) + "x" + std::to_string(h) + "|" +
+                            number(scale * fit);
+    const auto& entry = textures_.get(key, [&] { return Cropped{picture->drawSliced(w, h, *border, scale * fit)}; });
     fill(quad, {}, &entry, color);
-}
-
-void Painter::drawText(const Quad& quad, const engine::Text& t, const std::optional<engine::Rect>& clip)
-{
-    text(quad, {t.text, engine::shownStyle(t, text_), quad.size, t.alignment}, t.color, clip);
 }
 
 void Painter::text(const Quad& quad, const TextBox& box, engine::Color color, const std::optional<engine::Rect>& clip)

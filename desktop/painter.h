@@ -8,7 +8,6 @@
 #include "desktop/draw_command.h"
 #include "desktop/letterbox.h"
 #include "desktop/pango_text.h"
-#include "desktop/raster_ahead.h"
 #include "desktop/retained_frame.h"
 #include "desktop/sprite_catalogue.h"
 #include "desktop/texture_cache.h"
@@ -40,8 +39,6 @@ public:
 
     // Starts a frame laid out by the letterbox, on a clear output (bars and canvas).
     void begin(const Letterbox& letterbox);
-    // The pictures of the items that are not yet parsed, or not yet rasterised at their size,
-    // are parsed and rasterised on threads of their own meanwhile.
     void draw(const std::vector<engine::DrawItem>& items);
     void draw(const engine::DrawItem& item);
     void sprite(const Quad& quad, std::string_view name, bool sliced, engine::Color color,
@@ -63,22 +60,6 @@ private:
         float bottom = 1.0f;
     };
 
-    // Where a sprite's pixels come from at the size it is shown: a texture under `key`, made by
-    // `make`, or with no key a fill in the tint times `colour`.
-    struct SpriteLook {
-        const SvgPicture* picture = nullptr;
-        std::string key;
-        std::function<Cropped()> make;
-        std::uint32_t colour = 0xffffffffu;
-    };
-
-    static Quad quadOf(const engine::DrawItem& item);
-    // The look of each item's sprite; the textures not made yet start being rasterised ahead.
-    std::vector<SpriteLook> rasteriseAhead(const std::vector<engine::DrawItem>& items);
-    SpriteLook look(const Quad& quad, std::string_view name, bool sliced, float scale);
-    void drawSprite(const Quad& quad, const SpriteLook& look, engine::Color color,
-                    const std::optional<engine::Rect>& clip);
-    void drawText(const Quad& quad, const engine::Text& text, const std::optional<engine::Rect>& clip);
     float pixelScale(const Quad& quad) const;
     void setClip(const std::optional<engine::Rect>& clip);
     void fill(const Quad& quad, const Part& part, const TextureCache::Entry* texture, engine::Color color);
@@ -87,7 +68,6 @@ private:
     SpriteCatalogue& sprites_;
     const PangoText& text_;
     TextureCache textures_;
-    RasterAhead ahead_;
     RetainedFrame frame_;
     Letterbox letterbox_;
     SDL_Rect clip_{};

@@ -1,15 +1,11 @@
 #include "desktop/sprite_catalogue.h"
 
 #include <fstream>
-#include <future>
 #include <sstream>
 #include <stdexcept>
 
 namespace desktop {
 namespace {
-
-// A thread of its own, or the waiting thread when no thread can be had.
-constexpr auto onThreadOfItsOwn = std::launch::async | std::launch::deferred;
 
 std::string readFile(const std::filesystem::path& file)
 {
@@ -52,23 +48,9 @@ SpriteCatalogue::SpriteCatalogue(std::filesystem::path assets, engine::Log& log)
 
 const SvgPicture* SpriteCatalogue::picture(std::string_view name)
 {
-    const auto found = pictures_.find(name);
-    return found != pictures_.end() ? found->second.get() : keep(name, load(name));
-}
-
-void SpriteCatalogue::preload(const std::vector<std::string_view>& names)
-{
-    std::map<std::string_view, std::future<Loaded>> loading;
-    for (std::string_view name : names) {
-        if (name.empty() || pictures_.contains(name) || loading.contains(name)) continue;
-        loading.emplace(name, std::async(onThreadOfItsOwn, [this, name] {
-            Loaded loaded = load(name);
-            // Worked out here too, as it means drawing the picture.
-            if (loaded.picture) loaded.picture->colour();
-            return loaded;
-        }));
-    }
-    for (auto& [name, future] : loading) keep(name, future.get());
+    auto found = pictures_.find(name);
+    if (found == pictures_.end()) found = pictures_.emplace(std::string(name), load(name)).first;
+    return found->second.get();
 }
 
 const SliceBorder* SpriteCatalogue::slices(std::string_view name) const
@@ -77,26 +59,22 @@ const SliceBorder* SpriteCatalogue::slices(std::string_view name) const
     return found == slices_.end() ? nullptr : &found->second;
 }
 
-SpriteCatalogue::Loaded SpriteCatalogue::load(std::string_view name) const
+std::unique_ptr<SvgPicture> SpriteCatalogue::load(std::string_view name)
 {
     const std::string file = std::string(name) + ".svg";
     for (const char* folder : {"sprites", "destinations"}) {
         const std::filesystem::path path = assets_ / folder / file;
         if (!std::filesystem::exists(path)) continue;
         try {
-            return {std::make_unique<SvgPicture>(path), {}};
+            return std::make_unique<SvgPicture>(path);
         } catch (const std::exception& e) {
-            return {nullptr, std::string("sprite \"") + std::string(name) + "\": " + e.what()};
+            log_.write(std::string("sprite \"") + std::string(name) + "\": " + e.what());
+            return nullptr;
         }
     }
-    return {nullptr, "no picture for sprite \"" + std::string(name) + "\" in " + assets_.string() +
-                         ": drawn as a tinted rectangle"};
-}
-
-const SvgPicture* SpriteCatalogue::keep(std::string_view name, Loaded loaded)
-{
-    if (!loaded.problem.empty()) log_.write(loaded.problem);
-    return pictures_.emplace(std::string(name), std::move(loaded.picture)).first->second.get();
+    log_.write("no picture for sprite \"" + std::string(name) + "\" in " + assets_.string() +
+               ": drawn as a tinted rectangle");
+    return nullptr;
 }
 
 }  // namespace desktop

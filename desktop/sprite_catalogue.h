@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "desktop/svg_picture.h"
 #include "engine/services/log.h"
@@ -25,19 +24,11 @@ public:
 
     // The picture of a sprite, or nullptr, logged once, when no file holds it.
     const SvgPicture* picture(std::string_view name);
-    // Parses the pictures of these names not parsed yet side by side, each on a thread of its own.
-    void preload(const std::vector<std::string_view>& names);
     // The sprite's border when it is drawn nine-sliced, or nullptr.
     const SliceBorder* slices(std::string_view name) const;
 
 private:
-    // The picture, or nothing and why; touches nothing shared, so it may run on any thread.
-    struct Loaded {
-        std::unique_ptr<SvgPicture> picture;
-        std::string problem;
-    };
-    Loaded load(std::string_view name) const;
-    const SvgPicture* keep(std::string_view name, Loaded loaded);
+    std::unique_ptr<SvgPicture> load(std::string_view name);
 
     std::filesystem::path assets_;
     engine::Log& log_;

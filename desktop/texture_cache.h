@@ -49,7 +49,6 @@ public:
     // Counts a frame and lets go of the textures idle for too long.
     void endFrame();
 
-    bool contains(const std::string& key) const { return entries_.contains(key); }
     std::size_t size() const { return entries_.size(); }
 
 private:

@@ -120,21 +120,5 @@ TEST_F(Catalogue, LogsAMissingOrBrokenPictureOnce)
     EXPECT_NE(log.lines()[1].find("\"broken\""), std::string::npos);
 }
 
-TEST_F(Catalogue, PreloadsPicturesAsPictureWouldAndLogsTheMissingOnesOnce)
-{
-    SpriteCatalogue catalogue(root, log);
-    catalogue.preload({"dot", "nothing", "world_00", "broken", "dot", ""});
-    ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_NE(log.lines()[0].find("\"broken\""), std::string::npos);
-    EXPECT_NE(log.lines()[1].find("\"nothing\""), std::string::npos);
-    ASSERT_NE(catalogue.picture("dot"), nullptr);
-    EXPECT_EQ(catalogue.picture("dot")->colour(), 0xffff0000u);
-    EXPECT_EQ(catalogue.picture("world_00")->width(), 800.0f);
-    EXPECT_EQ(catalogue.picture("nothing"), nullptr);
-    EXPECT_EQ(catalogue.picture("broken"), nullptr);
-    catalogue.preload({"nothing", "broken"});
-    EXPECT_EQ(log.lines().size(), 2u);
-}
-
 }  // namespace
 }  // namespace desktop

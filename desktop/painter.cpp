@@ -36,20 +36,35 @@ int pixels(float units) { return std::clamp(static_cast<int>(std::ceil(units)), 
 
 std::string number(float value) { return std::to_string(std::lround(value * 100.0f)); }
 
-bool upright(const std::vector<SDL_Vertex>& v)
+// The colour multiplied by one given as 0xAARRGGBB.
+engine::Color tinted(engine::Color color, std::uint32_t argb)
 {
-    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-    return same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
-           same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x);
+    auto share = [&](int shift) { return static_cast<float>((argb >> shift) & 0xffu) / 255.0f; };
+    return {color.r * share(16), color.g * share(8), color.b * share(0), color.a * share(24)};
+}
+
+// An upright rectangle of one colour, painted over what lies beneath.
+DrawCommand plainFill(const SDL_Rect& r, SDL_Color color, const SDL_Rect& clip)
+{
+    const auto x0 = static_cast<float>(r.x);
+    const auto y0 = static_cast<float>(r.y);
+    const auto x1 = static_cast<float>(r.x + r.w);
+    const auto y1 = static_cast<float>(r.y + r.h);
+    return drawCommand({{{{x0, y0}, color, {0, 0}}, {{x1, y0}, color, {1, 0}}, {{x0, y1}, color, {0, 1}},
+                         {{x1, y1}, color, {1, 1}}}},
+                       nullptr, 0, false, clip);
 }
 
 // A texture shown at nearly its own size on an unturned quad is placed on whole pixels at
 // exactly its size: sharper, and the software renderer copies it without scaling.
-void snapToPixels(std::vector<SDL_Vertex>& v, int width, int height)
+void snapToPixels(std::array<SDL_Vertex, 4>& v, int width, int height)
 {
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    const bool upright = same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
+                         same(v[0].position.x, v[2].position.x) && same(v[1].position.x, v[3].position.x);
     const float w = v[1].position.x - v[0].position.x;
     const float h = v[2].position.y - v[0].position.y;
-    if (!upright(v) || std::abs(w - static_cast<float>(width)) > 1.5f || std::abs(h - static_cast<float>(height)) > 1.5f) {
+    if (!upright || std::abs(w - static_cast<float>(width)) > 1.5f || std::abs(h - static_cast<float>(height)) > 1.5f) {
         return;
     }
     const float left = std::round(v[0].position.x);
@@ -57,30 +72,6 @@ void snapToPixels(std::vector<SDL_Vertex>& v, int width, int height)
     v[0].position = v[2].position = {left, top};
     v[1].position = v[3].position = {left + static_cast<float>(width), top};
     v[2].position.y = v[3].position.y = top + static_cast<float>(height);
-}
-
-// The software renderer fills a rectangle far faster than two triangles.
-void fillUpright(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, SDL_Color tint)
-{
-    const SDL_FPoint a = vertices[0].position;
-    const SDL_FPoint b = vertices[3].position;
-    const SDL_FRect area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
-    SDL_RenderFillRectF(renderer, &area);
-}
-
-// Two triangles per cell of a grid of points laid out row by row.
-std::vector<int> gridTriangles(int columns, int rows)
-{
-    std::vector<int> indices;
-    for (int j = 0; j + 1 < rows; ++j) {
-        for (int i = 0; i + 1 < columns; ++i) {
-            const int a = j * columns + i;
-            indices.insert(indices.end(), {a, a + 1, a + columns + 1, a, a + columns + 1, a + columns});
-        }
-    }
-    return indices;
 }
 
 }  // namespace
@@ -91,23 +82,22 @@ Quad Quad::of(engine::Rect r)
 }
 
 Painter::Painter(SDL_Renderer* renderer, SpriteCatalogue& sprites, const PangoText& text)
-    : renderer_(renderer), sprites_(sprites), text_(text), textures_(renderer)
+    : renderer_(renderer), sprites_(sprites), text_(text), textures_(renderer), frame_(renderer)
 {
 }
 
 void Painter::begin(const Letterbox& letterbox)
 {
     letterbox_ = letterbox;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    commands_.clear();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect output{0, 0, width, height};
     const bool bars = letterbox.left >= 0.5f || letterbox.top >= 0.5f;
-    const SDL_Color clear = bars ? barColor : canvasColor;
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    commands_.push_back(plainFill(output, bars ? barColor : canvasColor, output));
     setClip(std::nullopt);
-    if (bars) {
-        SDL_SetRenderDrawColor(renderer_, canvasColor.r, canvasColor.g, canvasColor.b, canvasColor.a);
-        SDL_RenderFillRect(renderer_, nullptr);
-    }
+    if (bars) commands_.push_back(plainFill(output, canvasColor, clip_));
 }
 
 void Painter::draw(const std::vector<engine::DrawItem>& items)
@@ -135,16 +125,20 @@ void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engin
     const SvgPicture* picture = name.empty() ? nullptr : sprites_.picture(name);
     setClip(clip);
     if (!picture) {
-        fill(quad, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, nullptr, color);
+        fill(quad, {}, nullptr, color);
         return;
     }
     const SliceBorder* border = sliced ? sprites_.slices(name) : nullptr;
     if (!border) {
+        if (const auto colour = picture->colour()) {
+            fill(quad, {}, nullptr, tinted(color, *colour));
+            return;
+        }
         const int w = pixels(quad.size.x * scale);
         const int h = pixels(quad.size.y * scale);
         const auto& entry = textures_.get(std::string(name) + "|" + std::to_string(w) + "x" + std::to_string(h),
                                           [&] { return Cropped{picture->draw(w, h)}; });
-        fill(quad, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, &entry, color);
+        fill(quad, {}, &entry, color);
         return;
     }
     // Corners keep their size, shrunk together when the rectangle is smaller than two borders.
@@ -155,7 +149,7 @@ void Painter::sprite(const Quad& quad, std::string_view name, bool sliced, engin
     const std::string key = std::string(name) + "|sliced|" + std::to_string(w) + "x" + std::to_string(h) + "|" +
                             number(scale * fit);
     const auto& entry = textures_.get(key, [&] { return Cropped{picture->drawSliced(w, h, *border, scale * fit)}; });
-    fill(quad, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, &entry, color);
+    fill(quad, {}, &entry, color);
 }
 
 void Painter::text(const Quad& quad, const TextBox& box, engine::Color color, const std::optional<engine::Rect>& clip)
@@ -177,11 +171,14 @@ void Painter::text(const Quad& quad, const TextBox& box, engine::Color color, co
     auto across = [&](float f) { return -mu + (1 + 2 * mu) * f; };
     auto down = [&](float f) { return -mv + (1 + 2 * mv) * f; };
     setClip(clip);
-    fill(quad, {{across(entry.left), across(entry.right)}, {down(entry.top), down(entry.bottom)}, {0, 1}, {0, 1}},
-         &entry, {1, 1, 1, color.a});
+    fill(quad, {across(entry.left), across(entry.right), down(entry.top), down(entry.bottom)}, &entry, {1, 1, 1, color.a});
 }
 
-void Painter::end() { textures_.endFrame(); }
+void Painter::end()
+{
+    frame_.show(commands_);
+    textures_.endFrame();
+}
 
 float Painter::pixelScale(const Quad& quad) const
 {
@@ -199,46 +196,37 @@ void Painter::setClip(const std::optional<engine::Rect>& clip)
     const engine::Rect area = clip ? engine::Rect::intersection(*clip, canvas) : canvas;
     const engine::Vector2 topLeft = letterbox_.toOutput({area.xMin, area.yMax});
     const engine::Vector2 bottomRight = letterbox_.toOutput({area.xMax, area.yMin});
-    const SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                        static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                        static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    clip_ = {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+             static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+             static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
 }
 
-void Painter::fill(const Quad& quad, const Grid& grid, const TextureCache::Entry* texture, engine::Color color)
+void Painter::fill(const Quad& quad, const Part& part, const TextureCache::Entry* texture, engine::Color color)
 {
     if (texture && texture->uniform) {
-        const std::uint32_t c = *texture->uniform;
-        auto part = [&](int shift) { return static_cast<float>((c >> shift) & 0xffu) / 255.0f; };
-        color = {color.r * part(16), color.g * part(8), color.b * part(0), color.a * part(24)};
+        color = tinted(color, *texture->uniform);
         texture = nullptr;
     }
     const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad.corners;
     const SDL_Color tint{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(grid.u.size() * grid.v.size());
-    for (std::size_t j = 0; j < grid.v.size(); ++j) {
-        for (std::size_t i = 0; i < grid.u.size(); ++i) {
-            const engine::Vector2 top = lerp(upperLeft, upperRight, grid.u[i]);
-            const engine::Vector2 bottom = lerp(lowerLeft, lowerRight, grid.u[i]);
-            const engine::Vector2 at = letterbox_.toOutput(lerp(top, bottom, grid.v[j]));
-            vertices.push_back({{at.x, at.y}, tint, {grid.tu[i], grid.tv[j]}});
-        }
-    }
-    if (!texture && vertices.size() == 4 && upright(vertices)) {
-        fillUpright(renderer_, vertices, tint);
+    std::array<SDL_Vertex, 4> vertices;
+    auto corner = [&](float across, float down) {
+        const engine::Vector2 top = lerp(upperLeft, upperRight, across);
+        const engine::Vector2 bottom = lerp(lowerLeft, lowerRight, across);
+        const engine::Vector2 at = letterbox_.toOutput(lerp(top, bottom, down));
+        return SDL_FPoint{at.x, at.y};
+    };
+    vertices[0] = {corner(part.left, part.top), tint, {0, 0}};
+    vertices[1] = {corner(part.right, part.top), tint, {1, 0}};
+    vertices[2] = {corner(part.left, part.bottom), tint, {0, 1}};
+    vertices[3] = {corner(part.right, part.bottom), tint, {1, 1}};
+    SDL_Texture* handle = texture ? texture->texture : nullptr;
+    if (!handle) {
+        commands_.push_back(drawCommand(vertices, nullptr, 0, tint.a != 255, clip_));
         return;
     }
-    if (texture && vertices.size() == 4) snapToPixels(vertices, texture->width, texture->height);
-    const std::vector<int> indices =
-        gridTriangles(static_cast<int>(grid.u.size()), static_cast<int>(grid.v.size()));
-    SDL_Texture* handle = texture ? texture->texture : nullptr;
-    if (handle) {
-        const bool solid = texture->opaque && tint.a == 255;
-        SDL_SetTextureBlendMode(handle, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
-    SDL_RenderGeometry(renderer_, handle, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    snapToPixels(vertices, texture->width, texture->height);
+    commands_.push_back(drawCommand(vertices, handle, texture->id, !(texture->opaque && tint.a == 255), clip_));
 }
 
 }  // namespace desktop

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/draw_command.h"
 #include "desktop/letterbox.h"
 #include "desktop/pango_text.h"
+#include "desktop/retained_frame.h"
 #include "desktop/sprite_catalogue.h"
 #include "desktop/texture_cache.h"
 #include "engine/rect.h"
 #include "engine/ui/color.h"
 #include "engine/ui/draw_list.h"
-
-struct SDL_Renderer;
 
 namespace desktop {
 
@@ -30,12 +30,14 @@ struct Quad {
 // Draws the canvas into an SDL renderer, letterboxed: sprites and texts as textured quads
 // through their full transform, tinted, clipped to their scroll views. Sprites and texts are
 // rasterised at the size they are shown at (in steps, so an animated scale does not rasterise
-// every frame) and kept as textures. A sprite with no picture is a tinted rectangle.
+// every frame) and kept as textures. A sprite with no picture is a tinted rectangle. A frame is
+// gathered as draw commands between begin() and end(), and drawn again only where it differs
+// from the last.
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, SpriteCatalogue& sprites, const PangoText& text);
 
-    // Clears the output (bars and canvas) for a frame laid out by the letterbox.
+    // Starts a frame laid out by the letterbox, on a clear output (bars and canvas).
     void begin(const Letterbox& letterbox);
     void draw(const std::vector<engine::DrawItem>& items);
     void draw(const engine::DrawItem& item);
@@ -43,26 +45,33 @@ public:
                 const std::optional<engine::Rect>& clip = std::nullopt);
     void text(const Quad& quad, const TextBox& box, engine::Color color,
               const std::optional<engine::Rect>& clip = std::nullopt);
-    // Ends the frame (the caller presents it).
+    // Draws the frame into the output (the caller presents it).
     void end();
+    // Makes the next frame draw every pixel, as when the output lost what it showed.
+    void redrawAll() { frame_.redrawAll(); }
 
 private:
-    struct Grid {
-        std::vector<float> u;   // across the quad, 0 at its left edge
-        std::vector<float> v;   // down the quad, 0 at its top edge
-        std::vector<float> tu;  // the same lines in the texture
-        std::vector<float> tv;
+    // The part of a quad that a texture covers, as fractions across (0 at the left edge) and
+    // down (0 at the top edge).
+    struct Part {
+        float left = 0.0f;
+        float right = 1.0f;
+        float top = 0.0f;
+        float bottom = 1.0f;
     };
 
     float pixelScale(const Quad& quad) const;
     void setClip(const std::optional<engine::Rect>& clip);
-    void fill(const Quad& quad, const Grid& grid, const TextureCache::Entry* texture, engine::Color color);
+    void fill(const Quad& quad, const Part& part, const TextureCache::Entry* texture, engine::Color color);
 
     SDL_Renderer* renderer_;
     SpriteCatalogue& sprites_;
     const PangoText& text_;
     TextureCache textures_;
+    RetainedFrame frame_;
     Letterbox letterbox_;
+    SDL_Rect clip_{};
+    std::vector<DrawCommand> commands_;
 };
 
 }  // namespace desktop

@@ -75,6 +75,17 @@ cairo_surface_t* SvgPicture::render(int pixelWidth, int pixelHeight) const
     return surface;
 }
 
+std::optional<std::uint32_t> SvgPicture::colour() const
+{
+    constexpr float largest = 32.0f;
+    if (width_ > largest || height_ > largest) return std::nullopt;
+    if (!colour_) {
+        const Bitmap own = draw(static_cast<int>(std::ceil(width_)), static_cast<int>(std::ceil(height_)));
+        colour_ = own.uniform() ? std::optional(own.pixels.front()) : std::nullopt;
+    }
+    return *colour_;
+}
+
 Bitmap SvgPicture::draw(int pixelWidth, int pixelHeight) const
 {
     cairo_surface_t* surface = render(pixelWidth, pixelHeight);

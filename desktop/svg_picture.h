@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "desktop/bitmap.h"
 
@@ -32,6 +34,11 @@ public:
     float width() const { return width_; }
     float height() const { return height_; }
 
+    // Its one colour (0xAARRGGBB, alpha not premultiplied) when it is no larger than 32 x 32 of
+    // its units and of one colour at its own size, which it is then taken to be at every size: a
+    // plain backdrop is drawn as a fill, never rasterised at the size of the screen.
+    std::optional<std::uint32_t> colour() const;
+
     // The whole picture stretched to the pixel size.
     Bitmap draw(int pixelWidth, int pixelHeight) const;
     // The picture nine-sliced to the pixel size: its border drawn at `borderScale` pixels per
@@ -45,6 +52,8 @@ private:
     RsvgHandle* handle_;
     float width_ = 0.0f;
     float height_ = 0.0f;
+    // Worked out on first asking: whether it is of one colour, and which.
+    mutable std::optional<std::optional<std::uint32_t>> colour_;
 };
 
 }  // namespace desktop

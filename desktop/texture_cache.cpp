@@ -17,8 +17,8 @@ const TextureCache::Entry& TextureCache::get(const std::string& key, const std::
     if (found == entries_.end()) {
         const Cropped made = make();
         const Bitmap& bitmap = made.bitmap;
-        Entry entry{nullptr,   bitmap.width, bitmap.height, bitmap.opaque(), std::nullopt,
-                    made.left, made.top,     made.right,    made.bottom,     frame_};
+        Entry entry{nullptr,   ++made_,  bitmap.width, bitmap.height, bitmap.opaque(), std::nullopt,
+                    made.left, made.top, made.right,   made.bottom,   frame_};
         if (bitmap.uniform()) {
             entry.uniform = bitmap.pixels.front();
         } else {

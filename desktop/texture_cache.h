@@ -20,6 +20,8 @@ class TextureCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        // Tells this entry's picture from every other entry's, those let go before included.
+        std::uint64_t id = 0;
         int width = 0;
         int height = 0;
         bool opaque = false;
@@ -52,6 +54,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     unsigned long frame_ = 0;
+    std::uint64_t made_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/services/text_metrics.h"
 
+#include <algorithm>
+
 namespace engine {
 
 bool TextMetrics::overflows(std::string_view text, const TextStyle& style, Vector2 box) const
@@ -10,7 +12,10 @@ bool TextMetrics::overflows(std::string_view text, const TextStyle& style, Vecto
 
 int TextMetrics::bestFitSize(std::string_view text, TextStyle style, Vector2 box, int maxSize) const
 {
-    // Fitting only gets harder as the size grows, so the sizes that fit form a prefix.
+    // Fitting only gets harder as the size grows, so the sizes that fit form a prefix. Most texts
+    // fit at their largest size, and every size tried is a layout of its own.
+    style.fontSize = maxSize;
+    if (maxSize <= 1 || !overflows(text, style, box)) return std::max(maxSize, 1);
     int fits = 1;
     int tooLarge = maxSize + 1;
     while (tooLarge - fits > 1) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/services/recording_log.h"
 
@@ -77,6 +78,34 @@ TEST_F(Catalogue, DrawsAPictureStretchedToThePixelSize)
     EXPECT_EQ(bitmap.height, 15);
     EXPECT_TRUE(bitmap.opaque());
     EXPECT_EQ(bitmap.pixels[7 * 30 + 15], 0xffff0000u);
+}
+
+TEST_F(Catalogue, TellsTheColourOfAPictureOfOneColour)
+{
+    struct Case {
+        const char* name;
+        const char* body;
+        std::optional<std::uint32_t> colour;
+        const char* viewBox = "0 0 16 12";
+    };
+    const Case cases[] = {
+        {"plain", "<rect width='16' height='12' fill='#336699'/>", 0xff336699u},
+        {"see-through", "<rect width='16' height='12' fill='#ffffff' fill-opacity='0.5'/>", 0x80ffffffu},
+        {"rounded", "<rect width='16' height='12' rx='3' fill='#336699'/>", std::nullopt},
+        {"thin line", "<rect width='16' height='12' fill='#336699'/><path d='M0 6 H16' stroke='#000' stroke-width='0.2'/>",
+         std::nullopt},
+        {"graded",
+         "<linearGradient id='g'><stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#fff'/></linearGradient>"
+         "<rect width='16' height='12' fill='url(#g)'/>",
+         std::nullopt},
+        {"large", "<rect width='800' height='600' fill='#336699'/>", std::nullopt, "0 0 800 600"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = root / (std::string(c.name) + ".svg");
+        std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" << c.viewBox << "'>" << c.body
+                            << "</svg>";
+        EXPECT_EQ(SvgPicture(file).colour(), c.colour) << c.name;
+    }
 }
 
 TEST_F(Catalogue, LogsAMissingOrBrokenPictureOnce)

@@ -72,6 +72,25 @@ TEST(TextMetrics, BestFitIsTheLargestSizeThatFits)
     EXPECT_EQ(metrics.bestFitSize("ab cd", {}, {44, 120}, 40), 40);
 }
 
+// Each size tried is a layout of its own; a text that fits at its largest size takes one.
+TEST(TextMetrics, BestFitTriesTheLargestSizeFirst)
+{
+    struct Counting : FakeTextMetrics {
+        engine::Vector2 measure(std::string_view text, const TextStyle& style, float width) const override
+        {
+            ++layouts;
+            return FakeTextMetrics::measure(text, style, width);
+        }
+        mutable int layouts = 0;
+    };
+    Counting roomy;
+    EXPECT_EQ(roomy.bestFitSize("abcd", {}, {440, 290}, 40), 40);
+    EXPECT_EQ(roomy.layouts, 1);
+    Counting tight;
+    EXPECT_EQ(tight.bestFitSize("abcd", {}, {44, 29}, 40), 20);
+    EXPECT_LE(tight.layouts, 7);
+}
+
 TEST(TextFit, ShownSizeAndOverflowFollowTheRectangle)
 {
     engine::TestHost host;

@@ -141,7 +141,10 @@ void failSaving(Headless& game, float failing, float working)
     game.run(working);
 }
 
-const std::vector<ScreenState> states{
+// Made on first use, so that code running before main (a benchmark's registration) finds them.
+std::vector<ScreenState> everyState()
+{
+    return {
     {"Start", "store-refused", [](Headless& g) {
          const engine::StoreOpenError error(engine::StoreOpenError::Cause::readOnlyPlace,
                                             "/home/a-learner/.local/share/lexigrid/preferences.sqlite3",
@@ -224,16 +227,21 @@ const std::vector<ScreenState> states{
          component<AdmobScript>(g).showInterstitial();
          g.step();
      }},
-};
+    };
+}
 
 }  // namespace
 
-const std::vector<ScreenState>& screenStates() { return states; }
+const std::vector<ScreenState>& screenStates()
+{
+    static const std::vector<ScreenState> states = everyState();
+    return states;
+}
 
 const ScreenState& screenState(const std::string& scene, const std::string& state)
 {
     std::string known;
-    for (const ScreenState& each : states) {
+    for (const ScreenState& each : screenStates()) {
         if (each.scene == scene && each.state == state) return each;
         known += "\n  " + each.scene + " " + each.state;
     }
